@@ -1,0 +1,44 @@
+#include "AnsiCodec.h"
+
+#include <array>
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
+constexpr std::array<char16_t, 32> Bereich80 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char AnsiByte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (std::size_t i = 0; i < Bereich80.size(); ++i)
+        if (Bereich80[i] == c && c != 0)
+            return char(0x80 + i);
+    return '?';
+}
+
+// Encodes character by character; a surrogate pair counts as one character.
+template <typename Umsetzer> QByteArray Kodiere(QStringView AText, Umsetzer Byte) {
+    QByteArray Bytes;
+    Bytes.reserve(AText.size());
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const QChar c = AText[i];
+        if (c.isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate()) {
+            Bytes.append('?');
+            ++i;
+        } else {
+            Bytes.append(Byte(c.unicode()));
+        }
+    }
+    return Bytes;
+}
+
+} // namespace
+
+QByteArray ZuAnsi(QStringView AText) { return Kodiere(AText, AnsiByte); }
+
+QByteArray ZuLatin1(QStringView AText) {
+    return Kodiere(AText, [](char16_t c) { return c <= 0xFF ? char(c) : '?'; });
+}

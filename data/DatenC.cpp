@@ -1,0 +1,122 @@
+#include "DatenC.h"
+
+#include <QHash>
+#include <QSet>
+
+std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
+    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort, &R.Land,
+            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
+}
+
+std::array<QString *, FeldAnzahl> Felder(TDatenRec &R) {
+    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort, &R.Land,
+            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
+}
+
+bool operator==(const TDatenRec &A, const TDatenRec &B) {
+    const auto FA = Felder(A);
+    const auto FB = Felder(B);
+    for (std::size_t i = 0; i < FeldAnzahl; ++i)
+        if (*FA[i] != *FB[i])
+            return false;
+    return true;
+}
+
+size_t qHash(const TDatenRec &R, size_t Seed) noexcept {
+    return qHashMulti(Seed, R.Vorname, R.Nachname, R.Strasse, R.Ort, R.Land, R.Tel, R.Mail, R.Web,
+                      R.Infos);
+}
+
+const QString &SortFeld(const TDatenRec &R, TSortNr ASortNr) {
+    return *Felder(R)[std::size_t(ASortNr)];
+}
+
+TDaten::TDaten(const TDatenRec &ADatenRec) { Add(ADatenRec); }
+
+TDaten::TDaten(const TListe &AListe) { Add(AListe); }
+
+TDaten::TDaten(const TDaten &ADaten) { Assign(ADaten); }
+
+TDaten &TDaten::operator=(const TDaten &ADaten) {
+    Assign(ADaten);
+    return *this;
+}
+
+void TDaten::Add(const TDatenRec &ADatenRec) {
+    Liste.append(ADatenRec);
+    Liste.last().Akt = true;
+}
+
+void TDaten::Add(const TListe &AListe) {
+    for (const TDatenRec &R : AListe)
+        Add(R);
+}
+
+void TDaten::Insert(const TDatenRec &ADatenRec, int ANr) {
+    if (ANr < 0)
+        return;
+    if (ANr >= Count()) {
+        Add(ADatenRec);
+        return;
+    }
+    Liste.insert(ANr, ADatenRec);
+    Liste[ANr].Akt = true;
+}
+
+void TDaten::Delete(int ANr) {
+    if (ANr >= 0 && ANr < Count())
+        Liste.removeAt(ANr);
+}
+
+void TDaten::Clear() {
+    AbName.clear();
+    ClearListe();
+}
+
+void TDaten::ClearListe() { Liste.clear(); }
+
+void TDaten::Assign(const TDaten &ADaten) {
+    if (&ADaten == this)
+        return;
+    AbName = ADaten.AbName;
+    // Entries are values with shared text, so a copy of the whole list is a true copy.
+    Liste = ADaten.Liste;
+}
+
+void TDaten::Import(const TDaten &ADaten) {
+    QSet<TDatenRec> Vorhanden(Liste.cbegin(), Liste.cend());
+    for (const TDatenRec &R : ADaten.Liste) {
+        if (Vorhanden.contains(R))
+            continue;
+        Vorhanden.insert(R);
+        Add(R);
+    }
+}
+
+bool TDaten::Ident(const TDatenRec &ADatenRec, const TDatenRec &BDatenRec) {
+    return ADatenRec == BDatenRec;
+}
+
+bool TDaten::Ident(const TDaten &ADaten) const {
+    if (ADaten.Count() != Count() || ADaten.AbName != AbName)
+        return false;
+    // Multiset comparison: count every entry of this list, then pair off those of ADaten.
+    QHash<TDatenRec, int> Anzahl;
+    Anzahl.reserve(Count());
+    for (const TDatenRec &R : Liste)
+        ++Anzahl[R];
+    for (const TDatenRec &R : ADaten.Liste) {
+        auto It = Anzahl.find(R);
+        if (It == Anzahl.end() || It.value() == 0)
+            return false;
+        --It.value();
+    }
+    return true;
+}
+
+int TDaten::FindDatenRecNr(const TDatenRec &ADatenRec) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Liste[i] == ADatenRec)
+            return i;
+    return -1;
+}

@@ -1,0 +1,205 @@
+// The address book file: text items (2-byte length, high byte first, then one byte per
+// character) and number items (bytes: bits 0-7, 24-31, 16-23, 8-15), and the text export.
+
+#include "AnsiCodec.h"
+#include "DatenC.h"
+#include "FehlerAnzeige.h"
+#include "ResConst.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+const QByteArray Kennung = QByteArrayLiteral("ZWV01");
+constexpr qsizetype PufferGroesse = 65537; // the longest text item: 2 + 65535
+constexpr qsizetype MaxTextLaenge = 65535;
+
+// Collects items and writes them to the file in blocks; no item is split across two writes.
+class TSchreibPuffer {
+public:
+    explicit TSchreibPuffer(QSaveFile &ADatei) : Datei(ADatei) { Puffer.reserve(PufferGroesse); }
+
+    void Text(QStringView AText) {
+        QByteArray Bytes = ZuLatin1(AText);
+        if (Bytes.size() > MaxTextLaenge)
+            Bytes.truncate(MaxTextLaenge);
+        Platz(2 + Bytes.size());
+        Puffer.append(char(Bytes.size() >> 8));
+        Puffer.append(char(Bytes.size() & 0xFF));
+        Puffer.append(Bytes);
+    }
+
+    void Zahl(qint32 AZahl) {
+        const auto u = quint32(AZahl);
+        Platz(4);
+        Puffer.append(char(u & 0xFF));
+        Puffer.append(char(u >> 24));
+        Puffer.append(char((u >> 16) & 0xFF));
+        Puffer.append(char((u >> 8) & 0xFF));
+    }
+
+    bool Schliesse() {
+        Leere();
+        return Ok;
+    }
+
+private:
+    void Platz(qsizetype ABytes) {
+        if (Puffer.size() + ABytes > PufferGroesse)
+            Leere();
+    }
+    void Leere() {
+        if (Ok && !Puffer.isEmpty())
+            Ok = Datei.write(Puffer) == Puffer.size();
+        Puffer.clear();
+    }
+
+    QSaveFile &Datei;
+    QByteArray Puffer;
+    bool Ok = true;
+};
+
+// Reads items from the file through a buffer of at most PufferGroesse bytes.
+class TLesePuffer {
+public:
+    explicit TLesePuffer(QFile &ADatei) : Datei(ADatei) { Puffer.resize(PufferGroesse); }
+
+    // False at the end of the data or on a read error; a damaged item gives false too.
+    bool Text(QString &AText) {
+        if (!Bereit(2))
+            return false;
+        const auto *p = reinterpret_cast<const uchar *>(Puffer.constData() + Pos);
+        const qsizetype N = (qsizetype(p[0]) << 8) | p[1];
+        Pos += 2;
+        if (!Bereit(N))
+            return false;
+        AText = QString::fromLatin1(Puffer.constData() + Pos, N);
+        Pos += N;
+        return true;
+    }
+
+    bool Zahl(qint32 &AZahl) {
+        if (!Bereit(4))
+            return false;
+        const auto *p = reinterpret_cast<const uchar *>(Puffer.constData() + Pos);
+        AZahl = qint32(quint32(p[0]) | quint32(p[1]) << 24 | quint32(p[2]) << 16 |
+                       quint32(p[3]) << 8);
+        Pos += 4;
+        return true;
+    }
+
+    // True when every byte of the file has been used.
+    bool AmEnde() { return !Bereit(1) && !Fehler; }
+
+private:
+    // Makes sure that ABytes unread bytes are in the buffer, refilling it from the file.
+    bool Bereit(qsizetype ABytes) {
+        if (Fuellung - Pos >= ABytes)
+            return true;
+        std::memmove(Puffer.data(), Puffer.constData() + Pos, size_t(Fuellung - Pos));
+        Fuellung -= Pos;
+        Pos = 0;
+        while (Fuellung < ABytes && !Fehler) {
+            const qint64 Gelesen = Datei.read(Puffer.data() + Fuellung, PufferGroesse - Fuellung);
+            if (Gelesen < 0)
+                Fehler = true;
+            if (Gelesen <= 0)
+                break;
+            Fuellung += Gelesen;
+        }
+        return Fuellung - Pos >= ABytes;
+    }
+
+    QFile &Datei;
+    QByteArray Puffer;
+    qsizetype Pos = 0;
+    qsizetype Fuellung = 0;
+    bool Fehler = false;
+};
+
+QByteArray TextZeile(const std::array<QString, FeldAnzahl> &AFelder) {
+    QString Zeile;
+    for (std::size_t i = 0; i < FeldAnzahl; ++i) {
+        if (i > 0)
+            Zeile += QLatin1Char('\t');
+        Zeile += AFelder[i];
+    }
+    return ZuAnsi(Zeile) + "\r\n";
+}
+
+bool SchreibeText(const TDaten &ADaten, QSaveFile &ADatei) {
+    QByteArray Inhalt = TextZeile(FeldNamen);
+    for (const TDatenRec &R : ADaten.Liste) {
+        QString Infos = R.Infos;
+        Infos.replace(QLatin1String("\r\n"), QLatin1String("|"));
+        Inhalt += TextZeile(
+            {R.Vorname, R.Nachname, R.Strasse, R.Ort, R.Land, R.Tel, R.Mail, R.Web, Infos});
+    }
+    return ADatei.write(Inhalt) == Inhalt.size();
+}
+
+bool SchreibeBinaer(const TDaten &ADaten, QSaveFile &ADatei) {
+    TSchreibPuffer Puffer(ADatei);
+    Puffer.Text(QString::fromLatin1(Kennung));
+    Puffer.Text(ADaten.AbName);
+    Puffer.Zahl(ADaten.Count());
+    for (const TDatenRec &R : ADaten.Liste)
+        for (const QString *Feld : Felder(R))
+            Puffer.Text(*Feld);
+    return Puffer.Schliesse();
+}
+
+} // namespace
+
+bool TDaten::SaveToFile(const QString &AFilename, bool TxtS) const {
+    if (AFilename.isEmpty())
+        return false;
+    // The new content replaces the old file only once it is written completely.
+    QSaveFile Datei(AFilename);
+    if (!Datei.open(QIODevice::WriteOnly))
+        return false;
+    const bool Ok = TxtS ? SchreibeText(*this, Datei) : SchreibeBinaer(*this, Datei);
+    if (!Ok) {
+        Datei.cancelWriting();
+        return false;
+    }
+    return Datei.commit();
+}
+
+bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
+    if (AFilename.isEmpty() || !QFileInfo(AFilename).isFile())
+        return false;
+    QFile Datei(AFilename);
+    if (!Datei.open(QIODevice::ReadOnly))
+        return false;
+    TLesePuffer Puffer(Datei);
+
+    QString Magie;
+    if (!Puffer.Text(Magie) || Magie != QLatin1String(Kennung)) {
+        if (FehlerMeldungS)
+            ZeigeFehler(DateiformatUnbekanntText());
+        return false;
+    }
+
+    Clear();
+    if (!Puffer.Text(AbName))
+        return false;
+    while (!Puffer.AmEnde()) {
+        qint32 Anzahl = 0;
+        // A negative count is never written: the file is damaged from here on.
+        if (!Puffer.Zahl(Anzahl) || Anzahl < 0)
+            return false;
+        for (qint32 i = 0; i < Anzahl; ++i) {
+            TDatenRec R;
+            for (QString *Feld : Felder(R))
+                if (!Puffer.Text(*Feld))
+                    return false;
+            Liste.append(std::move(R));
+        }
+    }
+    return Datei.error() == QFileDevice::NoError;
+}

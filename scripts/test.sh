@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets everything up on Debian 12, builds Zettelwerk and runs all tests headless: once in a normal
+# build, once more with AddressSanitizer and UndefinedBehaviorSanitizer (skip that with --quick).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+schnell=0
+[ "${1:-}" = --quick ] && schnell=1
+
+bash scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+
+bash scripts/build.sh build
+ctest --test-dir build --output-on-failure --timeout 600
+
+[ $schnell -eq 1 ] && exit 0
+bash scripts/build.sh build-asan -DZW_SANITIZE=ON
+# Any report fails the run: ASan aborts, UBSan is built without recovery.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --timeout 1200

@@ -1,0 +1,149 @@
+#include "DatenC.h"
+#include "Literal.h"
+#include "TestRegister.h"
+#include "Zufall.h"
+
+namespace {
+
+TDatenRec Eintrag(const QString &Vorname, const QString &Nachname = QStringLiteral("Berg")) {
+    TDatenRec R;
+    R.Vorname = Vorname;
+    R.Nachname = Nachname;
+    return R;
+}
+
+QStringList Vornamen(const TDaten &D) {
+    QStringList Namen;
+    for (const TDatenRec &R : D.Liste)
+        Namen << R.Vorname;
+    return Namen;
+}
+
+TDaten Buch(const QStringList &Namen, const QString &AbName = {}) {
+    TDaten D;
+    D.AbName = AbName;
+    for (const QString &N : Namen)
+        D.Add(Eintrag(N));
+    return D;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TDaten)
+
+class TDatenlisteTest : public QObject {
+    Q_OBJECT
+private slots:
+    void EinfuegenUndLoeschen() {
+        TDaten D = Buch({"a", "b", "c"});
+        D.Insert(Eintrag("x"), -1);
+        D.Insert(Eintrag("y"), 1);
+        D.Insert(Eintrag("z"), 99);
+        QCOMPARE(Vornamen(D), (QStringList{"a", "y", "b", "c", "z"}));
+        D.Delete(-1);
+        D.Delete(D.Count());
+        QCOMPARE(D.Count(), 5);
+        D.Delete(0);
+        QCOMPARE(Vornamen(D), (QStringList{"y", "b", "c", "z"}));
+    }
+
+    void KopienSindUnabhaengig() {
+        TDaten A = Buch({"a", "b"}, "Name");
+        TDaten B(A);
+        B.Liste[0].Vorname = "geändert";
+        B.Add(Eintrag("c"));
+        QCOMPARE(Vornamen(A), (QStringList{"a", "b"}));
+        QCOMPARE(B.AbName, QString("Name"));
+        B.ClearListe();
+        QCOMPARE(B.AbName, QString("Name"));
+        B.Clear();
+        QVERIFY(B.AbName.isEmpty());
+        A.Assign(A);
+        QCOMPARE(A.Count(), 2);
+    }
+
+    void EintragsIdentitaet_data() {
+        QTest::addColumn<QString>("A");
+        QTest::addColumn<QString>("B");
+        QTest::addColumn<bool>("Gleich");
+        QTest::newRow("same") << "Müller" << "Müller" << true;
+        QTest::newRow("case") << "müller" << "Müller" << false;
+        QTest::newRow("umlaut spelt out") << "Müller" << "Mueller" << false;
+        QTest::newRow("trailing blank") << "Müller " << "Müller" << false;
+    }
+    void EintragsIdentitaet() {
+        QFETCH(QString, A);
+        QFETCH(QString, B);
+        QFETCH(bool, Gleich);
+        TDatenRec RA = Eintrag("Anna", A), RB = Eintrag("Anna", B);
+        RB.Akt = false; // never compared
+        QCOMPARE(TDaten::Ident(RA, RB), Gleich);
+        RA.Infos = RB.Infos = "x\r\ny";
+        QCOMPARE(TDaten::Ident(RA, RB), Gleich);
+        RB.Infos = "x\r\nY";
+        QVERIFY(!TDaten::Ident(RA, RB));
+    }
+
+    void ListenIdentitaet_data() {
+        QTest::addColumn<TDaten>("A");
+        QTest::addColumn<TDaten>("B");
+        QTest::addColumn<bool>("Gleich");
+        QTest::newRow("order does not count") << Buch({"a", "b", "a"}) << Buch({"a", "a", "b"})
+                                              << true;
+        QTest::newRow("multiplicity counts") << Buch({"a", "b", "b"}) << Buch({"a", "a", "b"})
+                                             << false;
+        QTest::newRow("name counts") << Buch({"a"}, "X") << Buch({"a"}, "Y") << false;
+        QTest::newRow("empty, same name") << Buch({}, "X") << Buch({}, "X") << true;
+        QTest::newRow("count") << Buch({"a"}) << Buch({"a", "a"}) << false;
+    }
+    void ListenIdentitaet() {
+        QFETCH(TDaten, A);
+        QFETCH(TDaten, B);
+        QFETCH(bool, Gleich);
+        QCOMPARE(A.Ident(B), Gleich);
+        QCOMPARE(B.Ident(A), Gleich);
+    }
+
+    void FindDatenRecNr() {
+        const TDaten D = Buch({"a", "b", "a"});
+        QCOMPARE(D.FindDatenRecNr(Eintrag("a")), 0);
+        QCOMPARE(D.FindDatenRecNr(Eintrag("b")), 1);
+        QCOMPARE(D.FindDatenRecNr(Eintrag("A")), -1);
+    }
+
+    void Import() {
+        TDaten D = Buch({"a", "b"}, "mein");
+        D.Import(Buch({"c", "a", "c", "d"}, "fremd"));
+        QCOMPARE(Vornamen(D), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(D.AbName, QString("mein"));
+    }
+
+    // Identity and merge agree with the step-by-step procedures on random books with many ties.
+    void WieDieLiteralenVerfahren() {
+        QRandomGenerator Zufall(11);
+        for (int Runde = 0; Runde < 300; ++Runde) {
+            TDaten A = ZufallsBuch(Zufall, int(Zufall.bounded(12)));
+            TDaten B(A);
+            // Shuffle, then perhaps change, drop or duplicate one entry.
+            for (int i = B.Count() - 1; i > 0; --i)
+                B.Liste.swapItemsAt(i, int(Zufall.bounded(i + 1)));
+            if (B.Count() > 0) {
+                const int Nr = int(Zufall.bounded(B.Count()));
+                switch (Zufall.bounded(4)) {
+                case 0: B.Liste[Nr] = ZufallsEintrag(Zufall); break;
+                case 1: B.Delete(Nr); B.Add(ZufallsEintrag(Zufall)); break;
+                case 2: B.Add(B.Liste[Nr]); B.Delete(0); break;
+                default: break;
+                }
+            }
+            QCOMPARE(A.Ident(B), Literal::Ident(A, B));
+            TDaten Schnell(A), Langsam(A);
+            Schnell.Import(B);
+            Literal::Import(Langsam, B);
+            QVERIFY(Schnell.Liste == Langsam.Liste);
+        }
+    }
+};
+ZW_TEST(TDatenlisteTest);
+
+#include "tst_Datenliste.moc"
