@@ -1,12 +1,42 @@
+// Starts Zettelwerk once per user: a second start only brings the running program to the front.
+
+#include "EinzelInstanz.h"
+#include "Haupt.h"
 #include "ResConst.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+// Qt's own dialogs and buttons speak German.
+void DeutscheUebersetzung(QApplication &AApp) {
+    auto *Uebersetzer = new QTranslator(&AApp);
+    if (Uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        AApp.installTranslator(Uebersetzer);
+}
+} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication App(argc, argv);
-    QMainWindow Fenster;
-    Fenster.setWindowTitle(KeinName + QStringLiteral(" - ") + ProgrammTitel);
+    App.setApplicationName(QStringLiteral("Zettelwerk"));
+    App.setOrganizationName(QStringLiteral("Zettelwerk"));
+    App.setApplicationDisplayName(ProgrammTitel);
+
+    TEinzelInstanz Instanz(ProgrammTitel);
+    if (!Instanz.LockNehmen()) {
+        Instanz.Senden(MsgActivateRequest);
+        return 0;
+    }
+    DeutscheUebersetzung(App);
+
+    TForm1 Fenster;
+    QObject::connect(&Instanz, &TEinzelInstanz::Anfrage, &Fenster, &TForm1::Anfrage);
+    Instanz.Lauschen();
     Fenster.show();
-    return App.exec();
+    const int Ergebnis = App.exec();
+    return Ergebnis;
 }

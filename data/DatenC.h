@@ -109,3 +109,6 @@ public:
 private:
     int FMaxLen = 9;
 };
+
+// True when the file begins with the text item "ZWV01" of an address book file.
+bool IstAdressbuchDatei(const QString &AFilename);

@@ -203,3 +203,9 @@ bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
     }
     return Datei.error() == QFileDevice::NoError;
 }
+
+bool IstAdressbuchDatei(const QString &AFilename) {
+    QFile Datei(AFilename);
+    return Datei.open(QIODevice::ReadOnly) &&
+           Datei.read(2 + Kennung.size()) == QByteArray("\0\5", 2) + Kennung;
+}

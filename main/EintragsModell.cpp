@@ -1,0 +1,55 @@
+#include "EintragsModell.h"
+#include "ResConst.h"
+
+TEintragsModell::TEintragsModell(const TDaten &ADaten, QObject *AParent)
+    : QAbstractTableModel(AParent), FDaten(ADaten) {}
+
+int TEintragsModell::rowCount(const QModelIndex &AParent) const {
+    return AParent.isValid() ? 0 : FZeilen;
+}
+
+int TEintragsModell::columnCount(const QModelIndex &AParent) const {
+    return AParent.isValid() ? 0 : FSpalten;
+}
+
+QVariant TEintragsModell::data(const QModelIndex &AIndex, int ARole) const {
+    if (!checkIndex(AIndex, CheckIndexOption::IndexIsValid) || AIndex.row() >= FDaten.Count())
+        return {};
+    if (ARole == Qt::DisplayRole)
+        return SortFeld(FDaten.Liste[AIndex.row()], TSortNr(AIndex.column()));
+    return {};
+}
+
+QVariant TEintragsModell::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const {
+    if (AOrientation == Qt::Horizontal && ARole == Qt::DisplayRole && ASection >= 0 &&
+        ASection < FSpalten)
+        return SpaltenTitel[std::size_t(ASection)];
+    return QAbstractTableModel::headerData(ASection, AOrientation, ARole);
+}
+
+void TEintragsModell::SpaltenAnlegen() {
+    beginResetModel();
+    FSpalten = int(SpaltenTitel.size());
+    endResetModel();
+}
+
+void TEintragsModell::ZeilenEntfernen() {
+    if (FZeilen == 0)
+        return;
+    beginResetModel();
+    FZeilen = 0;
+    endResetModel();
+}
+
+void TEintragsModell::ZeilenFuellen() {
+    beginResetModel();
+    FZeilen = FDaten.Count();
+    endResetModel();
+}
+
+void TEintragsModell::ZeileEinfuegen(int ANr) {
+    const int Nr = (ANr < 0 || ANr > FZeilen) ? FZeilen : ANr;
+    beginInsertRows({}, Nr, Nr);
+    ++FZeilen;
+    endInsertRows();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The entry list's rows as a view of the address book: row i shows entry i. The rows and columns
+// exist only as far as the main window has made them, so that it can refill, insert and remove
+// rows in step with its commands.
+
+#include "DatenC.h"
+
+#include <QAbstractTableModel>
+
+class TEintragsModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TEintragsModell(const TDaten &ADaten, QObject *AParent = nullptr);
+
+    int rowCount(const QModelIndex &AParent = {}) const override;
+    int columnCount(const QModelIndex &AParent = {}) const override;
+    QVariant data(const QModelIndex &AIndex, int ARole) const override;
+    QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole) const override;
+
+    void SpaltenAnlegen();
+    void ZeilenEntfernen();
+    // Shows every entry of the book, first to last.
+    void ZeilenFuellen();
+    // A new row at ANr (at the end when ANr is -1) for the entry the book now holds there.
+    void ZeileEinfuegen(int ANr);
+
+private:
+    const TDaten &FDaten;
+    int FZeilen = 0;
+    int FSpalten = 0;
+};

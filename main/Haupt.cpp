@@ -1,0 +1,162 @@
+// The main window's creation, menus, events and lifecycle.
+
+#include "Haupt.h"
+#include "EintragsModell.h"
+#include "EinzelInstanz.h"
+#include "FehlerAnzeige.h"
+#include "Layout.h"
+#include "Plattform.h"
+#include "ResConst.h"
+#include "Utils.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeView>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
+    Form1 = this;
+    UndoDaten.SetMaxLen(9);
+    // The reader's file-format message appears as a real error box over this window.
+    FAlteFehlerAnzeige = SetFehlerAnzeige([this](const QString &AText) {
+        Plattform().Meldung(this, TMeldungsArt::Fehler, AText, TKnopf::Ok);
+    });
+
+    // The list and the buttons sit on the client area above the status bar.
+    auto *Flaeche = new QWidget(this);
+    setCentralWidget(Flaeche);
+    FModell = new TEintragsModell(Daten, this);
+    ListView1 = new QTreeView(Flaeche);
+    ListView1->setModel(FModell);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView1->header()->setSectionsClickable(true);
+    ListView1->header()->setSectionsMovable(false);
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->setAccessibleName(QStringLiteral("Einträge"));
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+
+    Button1 = new QPushButton(Flaeche);
+    Button2 = new QPushButton(Flaeche);
+    Button3 = new QPushButton(Flaeche);
+    Button2->setDefault(true);
+    Button2->setAutoDefault(true);
+
+    // The status bar carries two panels and no size grip.
+    statusBar()->setSizeGripEnabled(false);
+    for (QLabel *&Panel : StatusPanels) {
+        Panel = new QLabel(statusBar());
+        Panel->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    }
+    StatusPanels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StatusPanels[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    statusBar()->addWidget(StatusPanels[0]);
+    statusBar()->addWidget(StatusPanels[1], 1);
+
+    MenusAnlegen();
+    connect(ListView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &Pos) { PuMenu1->popup(ListView1->viewport()->mapToGlobal(Pos)); });
+
+    Timer0 = new QTimer(this);
+    Timer0->setInterval(25);
+    connect(Timer0, &QTimer::timeout, this, &TForm1::Timer0Timer);
+
+    CaptionZuweisen();
+    SetFilename(QString());
+}
+
+TForm1::~TForm1() {
+    // The list reads the book while it goes: let it go before the book does.
+    delete takeCentralWidget();
+    delete FModell;
+    SetFehlerAnzeige(FAlteFehlerAnzeige);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::CaptionZuweisen() {
+    Button1->setText(QStringLiteral("Neu..."));
+    Button2->setText(QStringLiteral("Details..."));
+    Button3->setText(QStringLiteral("Bearbeiten..."));
+}
+
+void TForm1::showEvent(QShowEvent *AEvent) {
+    QMainWindow::showEvent(AEvent);
+    if (!FErstesZeigen)
+        return;
+    FErstesZeigen = false;
+    Timer0->start();
+    SchalterEinrichten();
+    CreateListView();
+    SetLvDaten(0);
+}
+
+void TForm1::resizeEvent(QResizeEvent *AEvent) {
+    QMainWindow::resizeEvent(AEvent);
+    if (IsClosing || !isVisible())
+        return;
+    SchalterEinrichten();
+}
+
+// Sizes and places the controls from their fonts; every division drops the fraction.
+void TForm1::SchalterEinrichten() {
+    const int StatusHoehe = GetControlHeight(statusBar()->font(), statusBar());
+    statusBar()->setFixedHeight(StatusHoehe);
+    const QWidget *Flaeche = centralWidget();
+    const int Breite = Flaeche->width();
+    const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
+    const int KnopfBreite = 125;
+    const int KnopfOben = Flaeche->height() - KnopfHoehe - 10;
+    const int Abstand = (Breite - 3 * KnopfBreite) / 4;
+    Button1->setGeometry(Abstand, KnopfOben, KnopfBreite, KnopfHoehe);
+    Button2->setGeometry(2 * Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
+    Button3->setGeometry(Button2->x() + Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
+    ListView1->setGeometry(10, 10, Breite - 20, KnopfOben - 10 - 10);
+    const int Panel0 = (statusBar()->width() / 100) * 25;
+    StatusPanels[0]->setFixedWidth(Panel0);
+}
+
+void TForm1::closeEvent(QCloseEvent *AEvent) {
+    if (!FormCloseQuery()) {
+        AEvent->ignore();
+        return;
+    }
+    IsClosing = true;
+    Timer0->stop();
+    AEvent->accept();
+}
+
+void TForm1::MenuDateiBeendenClick() {
+    close();
+}
+
+void TForm1::Anfrage(int ANachricht) {
+    if (ANachricht == MsgQuitRequest)
+        MenuDateiBeendenClick();
+    else if (ANachricht == MsgActivateRequest)
+        ActivateVisibleForms(this);
+}
+
+void TForm1::MerkeActiveControl() {
+    MerkActiveControl = QApplication::focusWidget();
+}
+
+void TForm1::SetActiveControl() {
+    QWidget *Ziel = MerkActiveControl;
+    if (Ziel && Ziel->isVisible() && Ziel->isEnabled() && Ziel->focusPolicy() != Qt::NoFocus)
+        Ziel->setFocus();
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The main window: the open address book, its entry list, menus, buttons and status bar.
+
+#include "DatenC.h"
+#include "FehlerAnzeige.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QTreeView;
+class TEintragsModell;
+struct TDateiDialog;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *AParent = nullptr);
+    ~TForm1() override;
+
+    // Document state.
+    QString Filename() const { return FFilename; }
+    void SetFilename(const QString &AFilename);
+    TSortNr SortNr() const { return FSortNr; }
+    void SetSortNr(TSortNr ASortNr);
+    bool SortAufS() const { return FSortAufS; }
+    void SetSortAufS(bool ASortAufS);
+    int ItemIndex() const;
+    void SetItemIndex(int AItemIndex);
+    void SetStatusZeile(int AWert);
+    void SetStatusText(const QString &AText);
+
+    // Entry list.
+    void CreateListView();
+    void SetLvDaten(int ANr);
+    void SetLvDatenRec(const TDatenRec &ADatenRec, int ANr);
+
+    // Document commands.
+    bool Speichern(bool SpeichernUnterS);
+    bool Lade(const QString &AFilename);
+    bool Oeffne(const QString &AFilename);
+    void SetActiveControl();
+    TDaten MarkierunginDaten() const;
+    void SetUndoDaten();
+
+    // The shared state of the program's commands.
+    bool IsClosing = false;
+    QPointer<QWidget> MerkActiveControl;
+    TDaten CopyDaten;
+    bool CopyS = true;
+    TDaten Daten;
+    TDaten SaveDaten;
+    bool SchonGesuchtS = false;
+    TUndoDaten UndoDaten;
+
+    // Controls, named as the commands refer to them.
+    QTreeView *ListView1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    std::array<QLabel *, 2> StatusPanels{};
+    QMenu *PuMenu1 = nullptr;
+    QTimer *Timer0 = nullptr;
+
+    QMenu *MenuDatei = nullptr;
+    QAction *MenuDateiOeffnen = nullptr;
+    QAction *MenuDateiSpeichern = nullptr;
+    QAction *MenuDateiSpeichernUnter = nullptr;
+    QAction *MenuDateiImport = nullptr;
+    QAction *MenuDateiClose = nullptr;
+    QAction *MenuDateiStrich = nullptr;
+    QAction *MenuDateiBeenden = nullptr;
+    QMenu *MenuAkt = nullptr;
+    QAction *MenuAktNeu = nullptr;
+    QAction *MenuAktDetails = nullptr;
+    QAction *MenuAktBearbeiten = nullptr;
+    QAction *MenuAktDuplizieren = nullptr;
+    QMenu *MenuAktMenuMail = nullptr;
+    QMenu *MenuAktMenuWeb = nullptr;
+    QAction *MenuAktZurueck = nullptr;
+    QAction *MenuAktAlleMarkieren = nullptr;
+    QAction *MenuAktEinfuegen = nullptr;
+    QAction *MenuAktKopieren = nullptr;
+    QAction *MenuAktAusschneiden = nullptr;
+    QAction *MenuAktLoeschen = nullptr;
+    QAction *MenuAktExport = nullptr;
+    QMenu *MenuSuchen = nullptr;
+    QAction *MenuSuchenSuchen = nullptr;
+    QAction *MenuSuchenWeiter = nullptr;
+    QMenu *MenuSort = nullptr;
+    std::array<QAction *, SortNrAnzahl> MenuSortNr{};
+    QAction *MenuSortAuf = nullptr;
+    QAction *MenuSortAb = nullptr;
+    QMenu *MenuAns = nullptr;
+    QAction *MenuAnsDetailNamen = nullptr;
+    QAction *MenuAnsSchriftart = nullptr;
+    QAction *MenuAnsHintergrund = nullptr;
+    QMenu *MenuHilfe = nullptr;
+    QAction *PuNeu = nullptr;
+    QAction *PuBearbeiten = nullptr;
+    QAction *PuDuplizieren = nullptr;
+    QMenu *PuMenuMail = nullptr;
+    QMenu *PuMenuWeb = nullptr;
+    QAction *PuZurueck = nullptr;
+    QAction *PuAlleMarkieren = nullptr;
+    QAction *PuEinfuegen = nullptr;
+    QAction *PuKopieren = nullptr;
+    QAction *PuAusschneiden = nullptr;
+
+    // The file dialogs as the commands set them up.
+    static TDateiDialog SaveDialog1();
+    static TDateiDialog OpenDialog1();
+
+    // Menu open handlers and commands.
+    void MenuDateiClick();
+    void MenuDateiOeffnenClick();
+    void MenuDateiSpeichernClick();
+    void MenuDateiSpeichernUnterClick();
+    void MenuDateiCloseClick();
+    void MenuDateiBeendenClick();
+    void ListView1ColumnClick(int AColumn);
+    void Timer0Timer();
+    // Handles the quit and activate requests that reach the program from outside.
+    void Anfrage(int ANachricht);
+
+protected:
+    void showEvent(QShowEvent *AEvent) override;
+    void closeEvent(QCloseEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
+
+private:
+    void CaptionZuweisen();
+    void SchalterEinrichten();
+    void MenusAnlegen();
+    void MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAktion,
+                    void (TForm1::*ABefehl)());
+    void MenuBefehleFreigeben(QMenu *AMenu);
+    void MenuSortNrClick(QAction *ASender);
+    void MenuSortAufAbClick(QAction *ASender);
+    bool HatAenderungen() const;
+    bool SpeicherFrage();
+    bool Schreiben();
+    bool FormCloseQuery();
+    void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
+    void MerkeActiveControl();
+
+    QString FFilename;
+    TSortNr FSortNr = snVorname;
+    bool FSortAufS = true;
+    bool FErstesZeigen = true;
+    TEintragsModell *FModell = nullptr;
+    QActionGroup *FSortNrGruppe = nullptr;
+    QActionGroup *FSortAufAbGruppe = nullptr;
+    QHash<QMenu *, QList<QAction *>> FMenuBefehle;
+    TFehlerAnzeige FAlteFehlerAnzeige;
+};
+
+extern TForm1 *Form1;

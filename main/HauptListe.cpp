@@ -1,0 +1,153 @@
+// The entry list: columns, rows, focused and marked rows, sorting and the status line.
+
+#include "EintragsModell.h"
+#include "Haupt.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr std::array<int, SortNrAnzahl> SpaltenAnteile = {13, 14, 13, 12, 12, 12, 12, 12};
+
+// Digits with a "." before each group of three, counted from the right.
+QString Gruppiert(int AZahl) {
+    QString Ziffern = QString::number(AZahl);
+    const qsizetype Anfang = Ziffern.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype i = Ziffern.size() - 3; i > Anfang; i -= 3)
+        Ziffern.insert(i, QLatin1Char('.'));
+    return Ziffern;
+}
+
+// The marked rows as sorted, non-overlapping [first, last] ranges.
+std::vector<std::pair<int, int>> MarkierteBereiche(const QItemSelectionModel *AAuswahl) {
+    std::vector<std::pair<int, int>> Bereiche;
+    for (const QItemSelectionRange &R : AAuswahl->selection())
+        Bereiche.emplace_back(R.top(), R.bottom());
+    std::sort(Bereiche.begin(), Bereiche.end());
+    std::vector<std::pair<int, int>> Vereint;
+    for (const auto &B : Bereiche) {
+        if (!Vereint.empty() && B.first <= Vereint.back().second + 1)
+            Vereint.back().second = std::max(Vereint.back().second, B.second);
+        else
+            Vereint.push_back(B);
+    }
+    return Vereint;
+}
+
+} // namespace
+
+void TForm1::CreateListView() {
+    FModell->SpaltenAnlegen();
+    const int Breite = ListView1->viewport()->width();
+    for (std::size_t i = 0; i < SortNrAnzahl; ++i)
+        ListView1->header()->resizeSection(int(i), Breite * SpaltenAnteile[i] / 100);
+}
+
+void TForm1::SetLvDaten(int ANr) {
+    SetItemIndex(-1);
+    FModell->ZeilenFuellen();
+    SetItemIndex(ANr);
+}
+
+void TForm1::SetLvDatenRec(const TDatenRec &, int ANr) {
+    // The row shows the book's entry at its index; the book already holds it there.
+    FModell->ZeileEinfuegen(ANr);
+}
+
+int TForm1::ItemIndex() const {
+    const QModelIndex Aktuell = ListView1->selectionModel()->currentIndex();
+    return Aktuell.isValid() ? Aktuell.row() : -1;
+}
+
+void TForm1::SetItemIndex(int AItemIndex) {
+    QItemSelectionModel *Auswahl = ListView1->selectionModel();
+    Auswahl->clearSelection();
+    if (isVisible() && ListView1->isEnabled() && ListView1->focusPolicy() != Qt::NoFocus)
+        ListView1->setFocus();
+    if (AItemIndex < 0 || AItemIndex >= FModell->rowCount()) {
+        Auswahl->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex Zeile = FModell->index(AItemIndex, 0);
+    Auswahl->setCurrentIndex(Zeile,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListView1->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
+}
+
+TDaten TForm1::MarkierunginDaten() const {
+    TDaten Markiert;
+    for (const auto &[Erste, Letzte] : MarkierteBereiche(ListView1->selectionModel()))
+        for (int i = Erste; i <= Letzte && i < Daten.Count(); ++i)
+            Markiert.Add(Daten.Liste[i]);
+    return Markiert;
+}
+
+void TForm1::SetUndoDaten() {
+    UndoDaten.Add(FFilename, ItemIndex(), MarkierunginDaten(), Daten, SaveDaten);
+}
+
+void TForm1::SetSortNr(TSortNr ASortNr) {
+    FSortNr = ASortNr;
+    MenuSortNr[std::size_t(ASortNr)]->setChecked(true);
+    Daten.Sort(FSortNr, FSortAufS);
+    SetLvDaten(0);
+}
+
+void TForm1::SetSortAufS(bool ASortAufS) {
+    FSortAufS = ASortAufS;
+    (ASortAufS ? MenuSortAuf : MenuSortAb)->setChecked(true);
+    Daten.Sort(FSortNr, FSortAufS);
+    SetLvDaten(0);
+}
+
+void TForm1::MenuSortNrClick(QAction *ASender) {
+    FModell->ZeilenEntfernen();
+    SetSortNr(TSortNr(ASender->data().toInt()));
+}
+
+void TForm1::MenuSortAufAbClick(QAction *ASender) {
+    FModell->ZeilenEntfernen();
+    SetSortAufS(ASender->data().toInt() == 0);
+}
+
+void TForm1::ListView1ColumnClick(int AColumn) {
+    if (AColumn < 0 || AColumn >= int(SortNrAnzahl))
+        return;
+    FModell->ZeilenEntfernen();
+    SetSortNr(TSortNr(AColumn));
+}
+
+void TForm1::SetStatusZeile(int AWert) {
+    int Markiert = 0;
+    for (const auto &[Erste, Letzte] : MarkierteBereiche(ListView1->selectionModel()))
+        Markiert += Letzte - Erste + 1;
+    const QString Zeile =
+        QStringLiteral("Eintrag: %1/%2|%3 markiert")
+            .arg(Gruppiert(AWert), Gruppiert(FModell->rowCount()), Gruppiert(Markiert));
+    // Unchanged text is not set again: a screen reader would hear a change every 25 ms.
+    if (StatusPanels[0]->text() != Zeile)
+        StatusPanels[0]->setText(Zeile);
+}
+
+void TForm1::SetStatusText(const QString &AText) {
+    if (StatusPanels[1]->text() != AText)
+        StatusPanels[1]->setText(AText);
+}
+
+void TForm1::Timer0Timer() {
+    Timer0->stop();
+    SetStatusZeile(ItemIndex() + 1);
+    const bool Fokussiert = ItemIndex() >= 0;
+    Button2->setEnabled(Fokussiert);
+    Button3->setEnabled(Fokussiert);
+    Timer0->start();
+}

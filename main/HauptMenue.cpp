@@ -1,0 +1,156 @@
+// The main window's menu bar and the entry list's context menu.
+
+#include "Haupt.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction *Eintrag(QMenu *AMenu, const QString &ACaption, const QString &AShortcut = {}) {
+    QAction *Aktion = AMenu->addAction(ACaption);
+    Aktion->setShortcut(QKeySequence(AShortcut));
+    return Aktion;
+}
+
+// Items whose commands are not built yet are shown but cannot be chosen.
+QAction *Spaeter(QAction *AAktion) {
+    AAktion->setEnabled(false);
+    return AAktion;
+}
+
+QMenu *SpaeterMenu(QMenu *AMenu) {
+    AMenu->menuAction()->setEnabled(false);
+    return AMenu;
+}
+
+} // namespace
+
+void TForm1::MenusAnlegen() {
+    MenuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    MenuDateiOeffnen = Eintrag(MenuDatei, QStringLiteral("Ö&ffnen..."), QStringLiteral("Ctrl+O"));
+    MenuDateiSpeichern = Eintrag(MenuDatei, QStringLiteral("&Speichern"), QStringLiteral("Ctrl+S"));
+    MenuDateiSpeichernUnter =
+        Eintrag(MenuDatei, QStringLiteral("Speichern &unter..."), QStringLiteral("Ctrl+U"));
+    MenuDateiImport =
+        Spaeter(Eintrag(MenuDatei, QStringLiteral("&Importieren..."), QStringLiteral("Ctrl+I")));
+    MenuDateiClose = Eintrag(MenuDatei, QStringLiteral("S&chließen"), QStringLiteral("Ctrl+F4"));
+    MenuDateiStrich = MenuDatei->addSeparator();
+    MenuDateiBeenden = Eintrag(MenuDatei, QStringLiteral("&Beenden"), QStringLiteral("Alt+F4"));
+    connect(MenuDatei, &QMenu::aboutToShow, this, &TForm1::MenuDateiClick);
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiOeffnen,
+               &TForm1::MenuDateiOeffnenClick);
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSpeichern,
+               &TForm1::MenuDateiSpeichernClick);
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSpeichernUnter,
+               &TForm1::MenuDateiSpeichernUnterClick);
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiClose, &TForm1::MenuDateiCloseClick);
+    connect(MenuDateiBeenden, &QAction::triggered, this, &TForm1::MenuDateiBeendenClick);
+
+    MenuAkt = menuBar()->addMenu(QStringLiteral("A&ktionen"));
+    MenuAktNeu =
+        Spaeter(Eintrag(MenuAkt, QStringLiteral("&Neuer Eintrag..."), QStringLiteral("Ctrl+N")));
+    MenuAktDetails =
+        Spaeter(Eintrag(MenuAkt, QStringLiteral("&Details aller markierten Einträge..."),
+                        QStringLiteral("Ctrl+D")));
+    MenuAktBearbeiten = Spaeter(
+        Eintrag(MenuAkt, QStringLiteral("Eintrag &bearbeiten..."), QStringLiteral("Ctrl+B")));
+    MenuAktDuplizieren = Spaeter(
+        Eintrag(MenuAkt, QStringLiteral("Eintrag du&plizieren..."), QStringLiteral("Ctrl+P")));
+    MenuAktMenuMail = SpaeterMenu(MenuAkt->addMenu(QStringLiteral("E-&Mail senden an")));
+    MenuAktMenuMail->menuAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    MenuAktMenuWeb = SpaeterMenu(MenuAkt->addMenu(QStringLiteral("&Webseite besuchen")));
+    MenuAktMenuWeb->menuAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    MenuAktZurueck = Spaeter(
+        Eintrag(MenuAkt, QStringLiteral("Änderung &zurücksetzen"), QStringLiteral("Ctrl+Z")));
+    MenuAktAlleMarkieren = Spaeter(
+        Eintrag(MenuAkt, QStringLiteral("&Alle Einträge markieren"), QStringLiteral("Ctrl+A")));
+    MenuAktEinfuegen =
+        Spaeter(Eintrag(MenuAkt, QStringLiteral("Ausgeschnittene/Kopierte Einträge e&infügen"),
+                        QStringLiteral("Ctrl+V")));
+    MenuAktKopieren = Spaeter(
+        Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &kopieren"), QStringLiteral("Ctrl+C")));
+    MenuAktAusschneiden = Spaeter(Eintrag(
+        MenuAkt, QStringLiteral("Markierte Einträge aus&schneiden"), QStringLiteral("Ctrl+X")));
+    MenuAktLoeschen = Spaeter(
+        Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &löschen"), QStringLiteral("Del")));
+    MenuAktExport = Spaeter(Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &exportieren..."),
+                                    QStringLiteral("Ctrl+E")));
+
+    MenuSuchen = menuBar()->addMenu(QStringLiteral("&Suchen"));
+    MenuSuchenSuchen =
+        Spaeter(Eintrag(MenuSuchen, QStringLiteral("&Suchen..."), QStringLiteral("Ctrl+F")));
+    MenuSuchenWeiter =
+        Spaeter(Eintrag(MenuSuchen, QStringLiteral("&Weitersuchen"), QStringLiteral("F3")));
+
+    MenuSort = menuBar()->addMenu(QStringLiteral("S&ortieren"));
+    const std::array<QString, SortNrAnzahl> SortCaptions = {
+        QStringLiteral("&Vorname"), QStringLiteral("&Nachname"), QStringLiteral("&Straße/Hausnr."),
+        QStringLiteral("&Plz/Ort"), QStringLiteral("&Land"),     QStringLiteral("&Telefon/Fax"),
+        QStringLiteral("E-&Mail"),  QStringLiteral("&Internet")};
+    FSortNrGruppe = new QActionGroup(this);
+    for (std::size_t i = 0; i < SortNrAnzahl; ++i) {
+        QAction *Aktion = MenuSortNr[i] = Eintrag(MenuSort, SortCaptions[i]);
+        Aktion->setCheckable(true);
+        Aktion->setData(int(i));
+        FSortNrGruppe->addAction(Aktion);
+        connect(Aktion, &QAction::triggered, this, [this, Aktion] { MenuSortNrClick(Aktion); });
+    }
+    MenuSort->addSeparator();
+    FSortAufAbGruppe = new QActionGroup(this);
+    MenuSortAuf = Eintrag(MenuSort, QStringLiteral("Au&fsteigend"));
+    MenuSortAb = Eintrag(MenuSort, QStringLiteral("A&bsteigend"));
+    for (auto [Aktion, Tag] : {std::pair{MenuSortAuf, 0}, std::pair{MenuSortAb, 1}}) {
+        Aktion->setCheckable(true);
+        Aktion->setData(Tag);
+        FSortAufAbGruppe->addAction(Aktion);
+        connect(Aktion, &QAction::triggered, this, [this, Aktion] { MenuSortAufAbClick(Aktion); });
+    }
+    MenuSortNr[snVorname]->setChecked(true);
+    MenuSortAuf->setChecked(true);
+
+    MenuAns = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    MenuAnsDetailNamen =
+        Spaeter(Eintrag(MenuAns, QStringLiteral("&Detailbeschriftung bei Detailansicht ein")));
+    MenuAnsDetailNamen->setCheckable(true);
+    MenuAnsSchriftart = Spaeter(Eintrag(MenuAns, QStringLiteral("&Schriftart...")));
+    MenuAnsHintergrund = Spaeter(Eintrag(MenuAns, QStringLiteral("Schrift&hintergrund...")));
+
+    MenuHilfe = SpaeterMenu(menuBar()->addMenu(QStringLiteral("&Hilfe")));
+
+    PuMenu1 = new QMenu(this);
+    PuNeu = Spaeter(Eintrag(PuMenu1, MenuAktNeu->text()));
+    PuBearbeiten = Spaeter(Eintrag(PuMenu1, MenuAktBearbeiten->text()));
+    PuDuplizieren = Spaeter(Eintrag(PuMenu1, MenuAktDuplizieren->text()));
+    PuMenuMail = SpaeterMenu(PuMenu1->addMenu(MenuAktMenuMail->title()));
+    PuMenuWeb = SpaeterMenu(PuMenu1->addMenu(MenuAktMenuWeb->title()));
+    PuZurueck = Spaeter(Eintrag(PuMenu1, MenuAktZurueck->text()));
+    PuAlleMarkieren = Spaeter(Eintrag(PuMenu1, MenuAktAlleMarkieren->text()));
+    PuEinfuegen = Spaeter(Eintrag(PuMenu1, MenuAktEinfuegen->text()));
+    PuKopieren = Spaeter(Eintrag(PuMenu1, MenuAktKopieren->text()));
+    PuAusschneiden = Spaeter(Eintrag(PuMenu1, MenuAktAusschneiden->text()));
+}
+
+void TForm1::MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAktion,
+                        void (TForm1::*ABefehl)()) {
+    // A shortcut fires without its menu opening: run the menu's open handler first and do nothing
+    // when it leaves the item disabled. While the menu is closed its items stay enabled, so that
+    // their shortcuts keep reaching this check.
+    QList<QAction *> &Befehle = FMenuBefehle[AMenu];
+    if (Befehle.isEmpty())
+        connect(AMenu, &QMenu::aboutToHide, this, [this, AMenu] { MenuBefehleFreigeben(AMenu); });
+    Befehle.append(AAktion);
+    connect(AAktion, &QAction::triggered, this, [this, AMenu, AOeffnen, AAktion, ABefehl] {
+        (this->*AOeffnen)();
+        const bool Erlaubt = AAktion->isEnabled();
+        MenuBefehleFreigeben(AMenu);
+        if (Erlaubt)
+            (this->*ABefehl)();
+    });
+}
+
+void TForm1::MenuBefehleFreigeben(QMenu *AMenu) {
+    for (QAction *Aktion : FMenuBefehle.value(AMenu))
+        Aktion->setEnabled(true);
+}

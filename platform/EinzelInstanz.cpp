@@ -1,0 +1,85 @@
+#include "EinzelInstanz.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace {
+
+// The user's name keeps two users of one machine apart; the hash keeps blanks and dots of the
+// title out of socket and file names.
+QString NamensKern(const QString &ATitel) {
+    const QString Nutzer = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    const QByteArray Hash = QCryptographicHash::hash((ATitel + QLatin1Char('|') + Nutzer).toUtf8(),
+                                                     QCryptographicHash::Sha1)
+                                .toHex()
+                                .left(16);
+    return QStringLiteral("zettelwerk-") + QString::fromLatin1(Hash);
+}
+
+} // namespace
+
+TEinzelInstanz::TEinzelInstanz(const QString &ATitel, QObject *AParent)
+    : QObject(AParent), FTitel(ATitel) {
+    connect(&FServer, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *Socket = FServer.nextPendingConnection()) {
+            connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
+            connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] {
+                while (Socket->canReadLine()) {
+                    bool Ok = false;
+                    const int Nachricht = Socket->readLine().trimmed().toInt(&Ok);
+                    if (Ok && (Nachricht == MsgQuitRequest || Nachricht == MsgActivateRequest))
+                        emit Anfrage(Nachricht);
+                }
+            });
+        }
+    });
+}
+
+namespace {
+QString LaufzeitOrdner() {
+    const QString Ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return Ordner.isEmpty() ? QDir::tempPath() : Ordner;
+}
+} // namespace
+
+QString TEinzelInstanz::KanalName() const {
+#ifdef Q_OS_WIN
+    return NamensKern(FTitel);
+#else
+    // Beside the lock in the user's own runtime folder, not in the shared temporary folder.
+    return QDir(LaufzeitOrdner()).filePath(NamensKern(FTitel) + QStringLiteral(".sock"));
+#endif
+}
+
+QString TEinzelInstanz::LockPfad() const {
+    return QDir(LaufzeitOrdner()).filePath(NamensKern(FTitel) + QStringLiteral(".lock"));
+}
+
+bool TEinzelInstanz::LockNehmen() {
+    FLock = std::make_unique<QLockFile>(LockPfad());
+    // A running program may hold the lock for years: only a dead owner makes it stale.
+    FLock->setStaleLockTime(0);
+    if (FLock->tryLock(0))
+        return true;
+    return FLock->error() != QLockFile::LockFailedError;
+}
+
+bool TEinzelInstanz::Lauschen() {
+    // A channel left behind by a crashed run would block the name.
+    QLocalServer::removeServer(KanalName());
+    FServer.setSocketOptions(QLocalServer::UserAccessOption);
+    return FServer.listen(KanalName());
+}
+
+bool TEinzelInstanz::Senden(int ANachricht, int AWarteMs) const {
+    QLocalSocket Socket;
+    Socket.connectToServer(KanalName());
+    if (!Socket.waitForConnected(AWarteMs))
+        return false;
+    Socket.write(QByteArray::number(ANachricht) + '\n');
+    const bool Ok = Socket.waitForBytesWritten(AWarteMs);
+    Socket.disconnectFromServer();
+    return Ok;
+}

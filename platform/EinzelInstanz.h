@@ -1,0 +1,38 @@
+#pragma once
+// One running program per user: a lock file and a local channel, both named from the title text.
+// A second start sends the activate request over the channel and ends; outside programs may send
+// the quit request the same way.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+#include <memory>
+
+constexpr int MsgQuitRequest = 1124;
+constexpr int MsgActivateRequest = 1224;
+
+class TEinzelInstanz : public QObject {
+    Q_OBJECT
+public:
+    explicit TEinzelInstanz(const QString &ATitel, QObject *AParent = nullptr);
+
+    // Takes the lock; false when another instance holds it. A lock left by a crashed run is
+    // taken over. When the lock cannot be made at all, the program runs as the first instance.
+    bool LockNehmen();
+    // Opens the channel for requests; call after LockNehmen succeeded.
+    bool Lauschen();
+    // Sends a request to the running instance; false when none answers.
+    bool Senden(int ANachricht, int AWarteMs = 2000) const;
+
+    QString KanalName() const;
+    QString LockPfad() const;
+
+signals:
+    void Anfrage(int ANachricht);
+
+private:
+    QString FTitel;
+    std::unique_ptr<QLockFile> FLock;
+    QLocalServer FServer;
+};

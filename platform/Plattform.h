@@ -1,0 +1,53 @@
+#pragma once
+// The seams between the program and the person or the system: message boxes, file dialogs and
+// handing a target to the desktop. The program uses the Qt implementation; tests install a
+// scripted one that answers without a person and records what was asked.
+
+#include <QFlags>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+enum class TMeldungsArt { Fehler, Bestaetigung, Information };
+
+enum class TKnopf { Keiner = 0, Ja = 1, Nein = 2, Ok = 4, Abbrechen = 8 };
+Q_DECLARE_FLAGS(TKnoepfe, TKnopf)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TKnoepfe)
+
+// A file dialog as the program sets it up. Filter in the form "Beschreibung|Muster|...",
+// FilterIndex counts the description and pattern pairs from 1.
+struct TDateiDialog {
+    enum TArt { Oeffnen, Speichern };
+    TArt Art = Oeffnen;
+    QString Titel;
+    QString DefaultExt;
+    QString Filter;
+    int FilterIndex = 1;
+    bool UeberschreibFrage = false;
+    QString InitialDir;
+    QString FileName;
+};
+
+struct TDateiWahl {
+    QString FileName;
+    int FilterIndex = 1;
+};
+
+class TPlattform {
+public:
+    virtual ~TPlattform() = default;
+    // Shows a modal message box; closing it without a button gives Abbrechen when offered.
+    virtual TKnopf Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &AText,
+                           TKnoepfe AKnoepfe) = 0;
+    // Shows a modal file dialog; nothing when cancelled.
+    virtual std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) = 0;
+    // Hands a mail link, web address, document or program to the desktop.
+    virtual bool ShellOeffnen(const QString &AZiel) = 0;
+};
+
+TPlattform &Plattform();
+// Installs another implementation (tests) and returns the one before.
+std::unique_ptr<TPlattform> SetPlattform(std::unique_ptr<TPlattform> APlattform);

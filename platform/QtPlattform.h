@@ -1,0 +1,17 @@
+#pragma once
+#include "Plattform.h"
+
+#include <QStringList>
+
+class TQtPlattform : public TPlattform {
+public:
+    TKnopf Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &AText,
+                   TKnoepfe AKnoepfe) override;
+    std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) override;
+    bool ShellOeffnen(const QString &AZiel) override;
+};
+
+// "desc|pattern|desc|pattern" as Qt's name filters "desc (pattern)".
+QStringList QtFilter(const QString &AFilter);
+// The chosen name with the default extension added when it has none.
+QString MitDefaultExt(const QString &AFileName, const QString &ADefaultExt);

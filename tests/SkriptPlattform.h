@@ -1,0 +1,55 @@
+#pragma once
+// Answers message boxes and file dialogs from a script and records what was asked, so that tests
+// drive the real windows without a person.
+
+#include "Plattform.h"
+
+#include <QList>
+#include <QStringList>
+
+class TSkriptPlattform : public TPlattform {
+public:
+    struct TGefragt {
+        TMeldungsArt Art;
+        QString Text;
+        TKnoepfe Knoepfe;
+    };
+
+    QList<TKnopf> Antworten;                         // next answers to message boxes
+    QList<std::optional<TDateiWahl>> DateiAntworten; // next answers to file dialogs
+    QList<TGefragt> Meldungen;
+    QList<TDateiDialog> Dialoge;
+    QStringList Geoeffnet;
+    bool Unerwartet = false; // a box or dialog came that the script had no answer for
+
+    TKnopf Meldung(QWidget *, TMeldungsArt AArt, const QString &AText, TKnoepfe AKnoepfe) override {
+        Meldungen.append({AArt, AText, AKnoepfe});
+        if (Antworten.isEmpty()) {
+            // A lone OK box needs no answer; anything else does.
+            Unerwartet |= AKnoepfe != TKnoepfe(TKnopf::Ok);
+            return AKnoepfe.testFlag(TKnopf::Abbrechen) ? TKnopf::Abbrechen : TKnopf::Ok;
+        }
+        return Antworten.takeFirst();
+    }
+
+    std::optional<TDateiWahl> DateiDialog(QWidget *, const TDateiDialog &ADialog) override {
+        Dialoge.append(ADialog);
+        if (DateiAntworten.isEmpty()) {
+            Unerwartet = true;
+            return std::nullopt;
+        }
+        return DateiAntworten.takeFirst();
+    }
+
+    bool ShellOeffnen(const QString &AZiel) override {
+        Geoeffnet << AZiel;
+        return true;
+    }
+
+    QStringList Texte() const {
+        QStringList T;
+        for (const TGefragt &G : Meldungen)
+            T << G.Text;
+        return T;
+    }
+};

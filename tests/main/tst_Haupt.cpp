@@ -1,0 +1,327 @@
+#include "EintragsModell.h"
+#include "Haupt.h"
+#include "ResConst.h"
+#include "SkriptPlattform.h"
+#include "TestRegister.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+TDatenRec Eintrag(const QString &Vorname, const QString &Nachname = QStringLiteral("Berg")) {
+    TDatenRec R;
+    R.Vorname = Vorname;
+    R.Nachname = Nachname;
+    return R;
+}
+
+TDaten Buch(int Anzahl) {
+    TDaten D;
+    for (int i = 0; i < Anzahl; ++i)
+        D.Add(Eintrag(QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0')),
+                      QStringLiteral("N%1").arg(Anzahl - i)));
+    return D;
+}
+
+} // namespace
+
+class THauptTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Ordner;
+    std::unique_ptr<TForm1> F;
+    TSkriptPlattform *P = nullptr;
+    std::unique_ptr<TPlattform> AltePlattform;
+
+    QString Pfad(const QString &AName) const { return Ordner.filePath(AName); }
+
+    QString BuchDatei(const QString &AName, int AAnzahl) {
+        const QString P_ = Pfad(AName);
+        if (!Buch(AAnzahl).SaveToFile(P_, false))
+            qFatal("cannot write fixture");
+        return P_;
+    }
+
+    QString Status() {
+        F->Timer0Timer();
+        return F->StatusPanels[0]->text();
+    }
+
+    void Markiere(int AZeile) {
+        F->ListView1->selectionModel()->select(F->ListView1->model()->index(AZeile, 0),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
+    }
+
+    // Opens a book through the open command, answering the dialog with APfad.
+    void Oeffnen(const QString &APfad) {
+        P->DateiAntworten << TDateiWahl{APfad, 1};
+        F->MenuDateiOeffnen->trigger();
+    }
+
+    // A change as the entry commands make it: the book and its rows in step.
+    void Aendern() {
+        F->Daten.Add(Eintrag(QStringLiteral("neu")));
+        F->SetLvDatenRec(F->Daten.Liste.last(), -1);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Ordner.isValid());
+        auto Skript = std::make_unique<TSkriptPlattform>();
+        P = Skript.get();
+        AltePlattform = SetPlattform(std::move(Skript));
+    }
+    void cleanupTestCase() { SetPlattform(std::move(AltePlattform)); }
+
+    void init() {
+        *P = TSkriptPlattform();
+        F = std::make_unique<TForm1>();
+        F->resize(1000, 700);
+        F->show();
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+    }
+    void cleanup() {
+        QVERIFY2(!P->Unerwartet, qPrintable(P->Texte().join(" | ")));
+        F->SaveDaten.Assign(F->Daten); // nothing to ask when the window goes
+        F.reset();
+    }
+
+    void LeeresBuch() {
+        QCOMPARE(F->ListView1->model()->columnCount(), 8);
+        QCOMPARE(F->ListView1->model()->headerData(2, Qt::Horizontal).toString(),
+                 QString("Straße/Hausnr."));
+        QCOMPARE(Status(), QString("Eintrag: 0/0|0 markiert"));
+        QVERIFY(!F->Button2->isEnabled());
+        QVERIFY(!F->Button3->isEnabled());
+        QVERIFY(F->Button1->isEnabled());
+        QVERIFY(F->windowTitle() == "KeinName - Zettelwerk V1.11");
+        QCOMPARE(F->StatusPanels[1]->text(),
+                 QString("Strg+O=Datei öffnen; Strg+U=Datei speichern unter"));
+    }
+
+    void StatusZeile() {
+        Oeffnen(BuchDatei("tausend.zwd", 1000));
+        QCOMPARE(F->StatusPanels[1]->text(),
+                 QString("Strg+N=Neuer Eintrag; Strg+D=Details; Strg+B=Eintrag bearbeiten"));
+        QCOMPARE(Status(), QString("Eintrag: 1/1.000|1 markiert"));
+        F->ListView1->selectAll();
+        F->ListView1->selectionModel()->setCurrentIndex(F->ListView1->model()->index(999, 0),
+                                                        QItemSelectionModel::NoUpdate);
+        QCOMPARE(Status(), QString("Eintrag: 1.000/1.000|1.000 markiert"));
+        QVERIFY(F->Button3->isEnabled());
+        // Marked rows without a focused one.
+        F->SetItemIndex(-1);
+        Markiere(3);
+        Markiere(5);
+        QCOMPARE(Status(), QString("Eintrag: 0/1.000|2 markiert"));
+        QVERIFY(!F->Button2->isEnabled());
+        F->SetLvDaten(5000);
+        QCOMPARE(Status(), QString("Eintrag: 0/1.000|0 markiert"));
+    }
+
+    void Spaltenbreiten() {
+        QTreeView *L = F->ListView1;
+        L->resize(999 + L->width() - L->viewport()->width(), 300);
+        QCOMPARE(L->viewport()->width(), 999);
+        F->CreateListView();
+        QList<int> Breiten;
+        for (int i = 0; i < 8; ++i)
+            Breiten << L->header()->sectionSize(i);
+        QCOMPARE(Breiten, (QList<int>{129, 139, 129, 119, 119, 119, 119, 119}));
+    }
+
+    // Every sort command sorts again, focuses and marks the first row only, and a header click
+    // never changes the direction.
+    void SortBefehle() {
+        Oeffnen(BuchDatei("fuenf.zwd", 5));
+        QCOMPARE(F->Daten.Liste[0].Vorname, QString("V0000"));
+        F->SetItemIndex(3);
+        Markiere(1);
+        F->MenuSortNr[snNachname]->trigger();
+        QCOMPARE(F->SortNr(), snNachname);
+        QCOMPARE(F->Daten.Liste[0].Nachname, QString("N1"));
+        QCOMPARE(F->ItemIndex(), 0);
+        QCOMPARE(Status(), QString("Eintrag: 1/5|1 markiert"));
+
+        F->MenuSortAb->trigger();
+        QVERIFY(!F->SortAufS());
+        QCOMPARE(F->Daten.Liste[0].Nachname, QString("N5"));
+        Markiere(2);
+        F->MenuSortAb->trigger();
+        QCOMPARE(Status(), QString("Eintrag: 1/5|1 markiert"));
+
+        for (int Klick = 0; Klick < 2; ++Klick) {
+            F->ListView1->header()->sectionClicked(0);
+            QCOMPARE(F->SortNr(), snVorname);
+            QVERIFY(!F->SortAufS());
+            QCOMPARE(F->Daten.Liste[0].Vorname, QString("V0004"));
+            QVERIFY(F->MenuSortNr[snVorname]->isChecked());
+            QVERIFY(F->MenuSortAb->isChecked());
+        }
+    }
+
+    void SpeichernNurMitAenderungen() {
+        emit F->MenuDatei->aboutToShow();
+        QVERIFY(!F->MenuDateiSpeichern->isEnabled());
+        QVERIFY(!F->MenuDateiClose->isEnabled());
+        // A disabled command's shortcut does nothing.
+        F->MenuDateiSpeichern->trigger();
+        QVERIFY(P->Dialoge.isEmpty());
+        Aendern();
+        emit F->MenuDatei->aboutToShow();
+        QVERIFY(F->MenuDateiSpeichern->isEnabled());
+        QVERIFY(F->MenuDateiClose->isEnabled());
+        // Saving a book that names no file asks for a name first.
+        P->DateiAntworten << TDateiWahl{Pfad("erst.zwd"), 1};
+        F->MenuDateiSpeichern->trigger();
+        QCOMPARE(P->Dialoge.size(), 1);
+        QCOMPARE(P->Dialoge[0].Titel, QString("Zettelwerkdatei speichern unter"));
+        QCOMPARE(P->Dialoge[0].DefaultExt, QString("ZWD"));
+        QVERIFY(P->Dialoge[0].UeberschreibFrage);
+        QCOMPARE(F->windowTitle(), QString("erst.zwd - Zettelwerk V1.11"));
+        emit F->MenuDatei->aboutToShow();
+        QVERIFY(!F->MenuDateiSpeichern->isEnabled());
+        TDaten Gelesen;
+        QVERIFY(Gelesen.LoadFromFile(Pfad("erst.zwd"), false));
+        QCOMPARE(Gelesen.Count(), 1);
+    }
+
+    // The save question on open, close and quit: Abbrechen stops, Nein discards, Ja saves.
+    void SpeicherFrage_data() {
+        QTest::addColumn<QString>("Befehl");
+        QTest::addColumn<int>("Antwort");
+        QTest::addColumn<bool>("Ausgefuehrt");
+        QTest::addColumn<bool>("Gespeichert");
+        for (const char *Befehl : {"open", "close", "quit"}) {
+            QTest::addRow("%s, Abbrechen", Befehl)
+                << Befehl << int(TKnopf::Abbrechen) << false << false;
+            QTest::addRow("%s, Nein", Befehl) << Befehl << int(TKnopf::Nein) << true << false;
+            QTest::addRow("%s, Ja", Befehl) << Befehl << int(TKnopf::Ja) << true << true;
+        }
+    }
+    void SpeicherFrage() {
+        QFETCH(QString, Befehl);
+        QFETCH(int, Antwort);
+        QFETCH(bool, Ausgefuehrt);
+        QFETCH(bool, Gespeichert);
+        const QString Alt = BuchDatei("alt.zwd", 2);
+        const QString Anderes = BuchDatei("anderes.zwd", 7);
+        Oeffnen(Alt);
+        Aendern();
+        P->Antworten << TKnopf(Antwort);
+        bool Geschlossen = false;
+        if (Befehl == "open")
+            Oeffnen(Anderes);
+        else if (Befehl == "close")
+            F->MenuDateiClose->trigger();
+        else
+            Geschlossen = F->close();
+        QCOMPARE(P->Texte().last(),
+                 QString("Sollen die vorgenommenen Änderungen gespeichert werden?"));
+        QCOMPARE(P->Meldungen.last().Art, TMeldungsArt::Bestaetigung);
+        TDaten Datei;
+        QVERIFY(Datei.LoadFromFile(Alt, false));
+        QCOMPARE(Datei.Count(), Gespeichert ? 3 : 2);
+        if (Befehl == "open")
+            QCOMPARE(F->Daten.Count(), Ausgefuehrt ? 7 : 3);
+        else if (Befehl == "close")
+            QCOMPARE(F->Daten.Count(), Ausgefuehrt ? 0 : 3);
+        else
+            QCOMPARE(Geschlossen, Ausgefuehrt);
+        QCOMPARE(F->UndoDaten.Count(), 1 + (Ausgefuehrt && Befehl != "quit"));
+    }
+
+    // Save as into a folder that cannot take the file: the message names the new path, the
+    // title already shows it, and the changes stay unsaved.
+    void SpeichernUnterScheitert() {
+        Aendern();
+        const QString Ziel = Pfad("fehlt/neu.zwd");
+        P->DateiAntworten << TDateiWahl{Ziel, 1};
+        QVERIFY(!F->Speichern(true));
+        QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + QDir::toNativeSeparators(Ziel) +
+                                         "\" konnte nicht gespeichert werden!"});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
+        QCOMPARE(F->windowTitle(), QString("neu.zwd - Zettelwerk V1.11"));
+        QCOMPARE(F->Filename(), Ziel);
+        emit F->MenuDatei->aboutToShow();
+        QVERIFY(F->MenuDateiSpeichern->isEnabled());
+        // Cancelling the dialog from the save question keeps the window open.
+        P->Antworten << TKnopf::Ja;
+        F->SetFilename(Ordner.path() + "/");
+        P->DateiAntworten << std::nullopt;
+        QVERIFY(!F->close());
+        QCOMPARE(F->Daten.Count(), 1);
+    }
+
+    void FremdesFormat() {
+        Oeffnen(BuchDatei("gut.zwd", 2));
+        const QString Text = Pfad("export.txt");
+        QVERIFY(Buch(3).SaveToFile(Text, true));
+        Oeffnen(Text);
+        QCOMPARE(P->Texte(), QStringList{DateiformatUnbekanntText()});
+        QCOMPARE(F->Daten.Count(), 2);
+        QCOMPARE(F->windowTitle(), QString("gut.zwd - Zettelwerk V1.11"));
+        QCOMPARE(F->Filename(), Pfad("gut.zwd"));
+        // A file that vanished after it was chosen is reported with its full path.
+        Oeffnen(Pfad("weg.zwd"));
+        QCOMPARE(P->Texte().last(), "Die Datei \"" + QDir::toNativeSeparators(Pfad("weg.zwd")) +
+                                        "\" konnte nicht geöffnet werden!");
+        QCOMPARE(F->Daten.Count(), 2);
+    }
+
+    void Lade() {
+        QVERIFY(!F->Lade(QString()));
+        QVERIFY(!F->Lade(Pfad("kein/ordner.zwd")));
+        QVERIFY(F->Lade(Pfad("fehlt.zwd")));
+        QCOMPARE(F->Filename(), Ordner.path() + "/");
+        QCOMPARE(F->windowTitle(), QString("KeinName - Zettelwerk V1.11"));
+        QVERIFY(F->Lade(BuchDatei("da.zwd", 4)));
+        QCOMPARE(F->Filename(), Pfad("da.zwd"));
+        QCOMPARE(F->Daten.Count(), 4);
+        QVERIFY(F->Daten.Ident(F->SaveDaten));
+        QCOMPARE(F->UndoDaten.Count(), 0);
+        QVERIFY(P->Meldungen.isEmpty());
+    }
+
+    void SchliessenUndRueckgaengig() {
+        Oeffnen(BuchDatei("zu.zwd", 3));
+        F->MenuDateiClose->trigger();
+        QCOMPARE(F->Daten.Count(), 0);
+        QCOMPARE(F->Filename(), Ordner.path() + "/");
+        QCOMPARE(F->windowTitle(), QString("KeinName - Zettelwerk V1.11"));
+        const TUndoDatenRec &Vorher = F->UndoDaten.Liste.last();
+        QCOMPARE(Vorher.Filename, Pfad("zu.zwd"));
+        QCOMPARE(Vorher.Daten.Count(), 3);
+        QCOMPARE(Vorher.ItemIndex, 0);
+        QCOMPARE(Vorher.MarkDaten.Count(), 1);
+    }
+
+    void Dateidialoge() {
+        const TDateiDialog Oeffnen_ = TForm1::OpenDialog1();
+        QCOMPARE(Oeffnen_.Titel, QString("Zettelwerkdatei öffnen"));
+        QCOMPARE(Oeffnen_.Filter,
+                 QString("Zettelwerkdateien (*.ZWD)|*.ZWD|Importdateien (*.ZWI)|*.ZWI|Alle "
+                         "Zettelwerkdateien (*.ZWD; *.ZWI)|*.ZWD;*.ZWI|Alle Dateien (*.*)|*.*"));
+        QCOMPARE(Oeffnen_.FilterIndex, 1);
+        P->DateiAntworten << std::nullopt;
+        F->ListView1->setFocus();
+        F->MenuDateiOeffnen->trigger();
+        QCOMPARE(P->Dialoge[0].InitialDir, QCoreApplication::applicationDirPath() + "/");
+        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+    }
+};
+ZW_TEST(THauptTest);
+
+#include "tst_Haupt.moc"
