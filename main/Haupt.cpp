@@ -7,6 +7,7 @@
 #include "Layout.h"
 #include "Plattform.h"
 #include "ResConst.h"
+#include "ScreenReaderFront.h"
 #include "Utils.h"
 
 #include <QActionGroup>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
@@ -77,6 +79,9 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
 
     CaptionZuweisen();
     SetFilename(QString());
+
+    GlobalScreenReaderFront = std::make_unique<TScreenReaderFront>();
+    GlobalScreenReaderFront->Load();
 }
 
 TForm1::~TForm1() {
@@ -84,6 +89,7 @@ TForm1::~TForm1() {
     delete takeCentralWidget();
     delete FModell;
     SetFehlerAnzeige(FAlteFehlerAnzeige);
+    GlobalScreenReaderFront.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -100,6 +106,10 @@ void TForm1::showEvent(QShowEvent *AEvent) {
         return;
     FErstesZeigen = false;
     Timer0->start();
+    // The window covers the screen's work area.
+    if (const QScreen *Bildschirm = screen())
+        resize(Bildschirm->availableGeometry().size());
+    FensterEinrichten();
     SchalterEinrichten();
     CreateListView();
     SetLvDaten(0);
@@ -110,6 +120,19 @@ void TForm1::resizeEvent(QResizeEvent *AEvent) {
     if (IsClosing || !isVisible())
         return;
     SchalterEinrichten();
+    FensterEinrichten();
+}
+
+void TForm1::FensterEinrichten() {
+    const QScreen *Bildschirm = screen();
+    if (!Bildschirm)
+        return;
+    const QRect Arbeit = Bildschirm->availableGeometry();
+    if (isMaximized())
+        move(Arbeit.topLeft());
+    else
+        move((Arbeit.width() - width()) / 2 + Arbeit.left(),
+             (Arbeit.height() - height()) / 2 + Arbeit.top());
 }
 
 // Sizes and places the controls from their fonts; every division drops the fraction.

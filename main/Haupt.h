@@ -141,6 +141,7 @@ protected:
 private:
     void CaptionZuweisen();
     void SchalterEinrichten();
+    void FensterEinrichten();
     void MenusAnlegen();
     void MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAktion,
                     void (TForm1::*ABefehl)());

@@ -5,6 +5,7 @@ set -euo pipefail
 PAKETE=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    g++-mingw-w64-i686-posix
 )
 
 fehlend=()

@@ -11,6 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure --timeout 600
+bash scripts/cross-windows.sh build-windows
 
 [ $schnell -eq 1 ] && exit 0
 bash scripts/build.sh build-asan -DZW_SANITIZE=ON
