@@ -105,7 +105,8 @@ void TForm1::MenusAnlegen() {
         Aktion->setCheckable(true);
         Aktion->setData(Tag);
         FSortAufAbGruppe->addAction(Aktion);
-        connect(Aktion, &QAction::triggered, this, [this, Aktion] { MenuSortAufAbClick(Aktion); });
+        connect(Aktion, &QAction::triggered, this,
+                [this, Aktion = Aktion] { MenuSortAufAbClick(Aktion); });
     }
     MenuSortNr[snVorname]->setChecked(true);
     MenuSortAuf->setChecked(true);
