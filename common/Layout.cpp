@@ -1,11 +1,17 @@
 #include "Layout.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QColor>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QTextEdit>
 
 namespace {
 int Zugabe(const QWidget *AControl) {
@@ -27,4 +33,48 @@ int GetControlHeight(const QFont &AFont, const QWidget *AControl) {
 
 int GetTextWidth(const QFont &AFont, const QString &AText) {
     return QFontMetrics(AFont).horizontalAdvance(AText + QLatin1Char(' '));
+}
+
+namespace {
+bool IstTextControl(const QWidget *AControl) {
+    return qobject_cast<const QLabel *>(AControl) || qobject_cast<const QLineEdit *>(AControl) ||
+           qobject_cast<const QAbstractItemView *>(AControl) ||
+           qobject_cast<const QCheckBox *>(AControl) ||
+           qobject_cast<const QRadioButton *>(AControl) ||
+           qobject_cast<const QGroupBox *>(AControl) ||
+           qobject_cast<const QStatusBar *>(AControl) ||
+           qobject_cast<const QPlainTextEdit *>(AControl) ||
+           qobject_cast<const QTextEdit *>(AControl);
+}
+} // namespace
+
+void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
+                             const QColor &AHintergrund) {
+    for (QWidget *Control : AFenster->findChildren<QWidget *>()) {
+        if (Control->isWindow())
+            continue;
+        if (auto *Knopf = qobject_cast<QPushButton *>(Control)) {
+            // A button keeps its own text colour and takes only face, size and style.
+            QFont Font = Knopf->font();
+            Font.setFamilies(AFont.families());
+            if (AFont.pointSizeF() > 0)
+                Font.setPointSizeF(AFont.pointSizeF());
+            else
+                Font.setPixelSize(AFont.pixelSize());
+            Font.setWeight(AFont.weight());
+            Font.setStyle(AFont.style());
+            Font.setUnderline(AFont.underline());
+            Font.setStrikeOut(AFont.strikeOut());
+            Knopf->setFont(Font);
+        } else if (IstTextControl(Control)) {
+            Control->setFont(AFont);
+            QPalette Palette = Control->palette();
+            for (QPalette::ColorRole Rolle : {QPalette::Base, QPalette::Window})
+                Palette.setColor(Rolle, AHintergrund);
+            for (QPalette::ColorRole Rolle : {QPalette::Text, QPalette::WindowText})
+                Palette.setColor(Rolle, ATextFarbe);
+            Control->setPalette(Palette);
+            Control->setAutoFillBackground(true);
+        }
+    }
 }

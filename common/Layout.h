@@ -12,3 +12,10 @@ class QWidget;
 int GetControlHeight(const QFont &AFont, const QWidget *AControl);
 // The width of AText followed by one blank, drawn in AFont.
 int GetTextWidth(const QFont &AFont, const QString &AText);
+
+// Gives a window's controls the program font and the background colour: text controls (labels,
+// edits, lists, check boxes, radio groups, status bars, text areas) take the whole font with its
+// text colour and show the background colour; buttons take only face, size and style; the window
+// itself and everything else keep the system's look.
+void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
+                             const QColor &AHintergrund);

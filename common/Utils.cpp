@@ -1,7 +1,12 @@
 #include "Utils.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QWidget>
+
+QString StripAmpersand(QString AText) {
+    return AText.remove(QLatin1Char('&'));
+}
 
 bool TitelEndetMit(const QString &ATitel, const QString &AText) {
     const QString Titel = ATitel.left(260);
@@ -35,4 +40,16 @@ void ActivateVisibleForms(QWidget *AMainWindow) {
             Fenster->isWindow())
             ActivateWindow(Fenster);
     ActivateWindow(QApplication::activeModalWidget());
+}
+
+QColor FarbeAusWert(quint32 AWert) {
+    if ((AWert >> 24) == 0xFF)
+        return QApplication::palette().color(QPalette::WindowText);
+    return QColor(int(AWert & 0xFF), int((AWert >> 8) & 0xFF), int((AWert >> 16) & 0xFF));
+}
+
+quint32 WertAusFarbe(const QColor &AFarbe) {
+    if (AFarbe == QApplication::palette().color(QPalette::WindowText))
+        return FensterTextFarbe;
+    return quint32(AFarbe.red()) | quint32(AFarbe.green()) << 8 | quint32(AFarbe.blue()) << 16;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Small helpers shared by the windows.
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
+
+// A caption without its accelerator marks: every "&" removed.
+QString StripAmpersand(QString AText);
 
 // True when AText occurs in ATitel and its first occurrence ends exactly at the title's end.
 bool TitelEndetMit(const QString &ATitel, const QString &AText);
@@ -15,3 +19,9 @@ bool ActivateWindow(QWidget *AWindow);
 // Brings the program's visible windows to the front, the main window first and an open
 // modal dialog last, so that it ends up foremost.
 void ActivateVisibleForms(QWidget *AMainWindow);
+
+// Colours as the settings and colour tables store them: red in the low byte, green in the middle,
+// blue in the high byte; a high byte of FF names a system colour, read as the window text colour.
+constexpr quint32 FensterTextFarbe = 0xFF000008u;
+QColor FarbeAusWert(quint32 AWert);
+quint32 WertAusFarbe(const QColor &AFarbe);

@@ -4,6 +4,7 @@
 #include "EintragsModell.h"
 #include "EinzelInstanz.h"
 #include "FehlerAnzeige.h"
+#include "Hintergrund.h"
 #include "Layout.h"
 #include "Plattform.h"
 #include "ResConst.h"
@@ -26,6 +27,9 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     Form1 = this;
+    HintergrundForm = new THintergrundForm(this, 125, 10);
+    HintergrundForm->SetHintergrundNr(1);
+    GlobalHintergrundFarbe = HintergrundForm->HintergrundFarbe();
     UndoDaten.SetMaxLen(9);
     // The reader's file-format message appears as a real error box over this window.
     FAlteFehlerAnzeige = SetFehlerAnzeige([this](const QString &AText) {
@@ -78,6 +82,10 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     connect(Timer0, &QTimer::timeout, this, &TForm1::Timer0Timer);
 
     CaptionZuweisen();
+    // The font of the font dialog until the settings name another.
+    GlobalFont = QFont(QStringLiteral("Courier New"));
+    GlobalFont.setPixelSize(19);
+    GlobalFontFarbe = palette().color(QPalette::WindowText);
     SetFilename(QString());
 
     GlobalScreenReaderFront = std::make_unique<TScreenReaderFront>();
@@ -110,7 +118,7 @@ void TForm1::showEvent(QShowEvent *AEvent) {
     if (const QScreen *Bildschirm = screen())
         resize(Bildschirm->availableGeometry().size());
     FensterEinrichten();
-    SchalterEinrichten();
+    RegistryLadenSpeichern(true);
     CreateListView();
     SetLvDaten(0);
 }
@@ -119,7 +127,7 @@ void TForm1::resizeEvent(QResizeEvent *AEvent) {
     QMainWindow::resizeEvent(AEvent);
     if (IsClosing || !isVisible())
         return;
-    SchalterEinrichten();
+    SchriftartZuweisen();
     FensterEinrichten();
 }
 
@@ -158,6 +166,7 @@ void TForm1::closeEvent(QCloseEvent *AEvent) {
         AEvent->ignore();
         return;
     }
+    RegistryLadenSpeichern(false);
     IsClosing = true;
     Timer0->stop();
     AEvent->accept();

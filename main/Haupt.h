@@ -4,6 +4,8 @@
 #include "DatenC.h"
 #include "FehlerAnzeige.h"
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -20,6 +22,7 @@ class QPushButton;
 class QTimer;
 class QTreeView;
 class TEintragsModell;
+class THintergrundForm;
 struct TDateiDialog;
 
 class TForm1 : public QMainWindow {
@@ -39,6 +42,10 @@ public:
     void SetItemIndex(int AItemIndex);
     void SetStatusZeile(int AWert);
     void SetStatusText(const QString &AText);
+    bool DetailNamenS() const;
+    void SetDetailNamenS(bool ADetailNamenS);
+    int HintergrundNr() const;
+    void SetHintergrundNr(int AHintergrundNr);
 
     // Entry list.
     void CreateListView();
@@ -50,6 +57,8 @@ public:
     bool Lade(const QString &AFilename);
     bool Oeffne(const QString &AFilename);
     void SetActiveControl();
+    void RegistryLadenSpeichern(bool LadenS);
+    void SchriftartZuweisen();
     TDaten MarkierunginDaten() const;
     void SetUndoDaten();
 
@@ -62,6 +71,10 @@ public:
     TDaten SaveDaten;
     bool SchonGesuchtS = false;
     TUndoDaten UndoDaten;
+    // The program font with its text colour, and the background colour of all text controls.
+    QFont GlobalFont;
+    QColor GlobalFontFarbe;
+    QColor GlobalHintergrundFarbe;
 
     // Controls, named as the commands refer to them.
     QTreeView *ListView1 = nullptr;
@@ -71,6 +84,7 @@ public:
     std::array<QLabel *, 2> StatusPanels{};
     QMenu *PuMenu1 = nullptr;
     QTimer *Timer0 = nullptr;
+    THintergrundForm *HintergrundForm = nullptr;
 
     QMenu *MenuDatei = nullptr;
     QAction *MenuDateiOeffnen = nullptr;
@@ -128,6 +142,9 @@ public:
     void MenuDateiSpeichernUnterClick();
     void MenuDateiCloseClick();
     void MenuDateiBeendenClick();
+    void MenuAnsDetailNamenClick();
+    void MenuAnsSchriftartClick();
+    void MenuAnsHintergrundClick();
     void ListView1ColumnClick(int AColumn);
     void Timer0Timer();
     // Handles the quit and activate requests that reach the program from outside.
@@ -159,6 +176,7 @@ private:
     TSortNr FSortNr = snVorname;
     bool FSortAufS = true;
     bool FErstesZeigen = true;
+    int FFontCharSet = 0; // kept for the settings; Qt's fonts choose their own character set
     TEintragsModell *FModell = nullptr;
     QActionGroup *FSortNrGruppe = nullptr;
     QActionGroup *FSortAufAbGruppe = nullptr;

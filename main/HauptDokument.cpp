@@ -207,6 +207,7 @@ void TForm1::MenuDateiCloseClick() {
     SaveDaten.Assign(Daten);
     SetFilename(OrdnerTeil(FFilename));
     SetLvDaten(0);
+    RegistryLadenSpeichern(false);
 }
 
 bool TForm1::FormCloseQuery() {

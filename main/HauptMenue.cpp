@@ -113,10 +113,13 @@ void TForm1::MenusAnlegen() {
 
     MenuAns = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     MenuAnsDetailNamen =
-        Spaeter(Eintrag(MenuAns, QStringLiteral("&Detailbeschriftung bei Detailansicht ein")));
+        Eintrag(MenuAns, QStringLiteral("&Detailbeschriftung bei Detailansicht ein"));
     MenuAnsDetailNamen->setCheckable(true);
-    MenuAnsSchriftart = Spaeter(Eintrag(MenuAns, QStringLiteral("&Schriftart...")));
-    MenuAnsHintergrund = Spaeter(Eintrag(MenuAns, QStringLiteral("Schrift&hintergrund...")));
+    connect(MenuAnsDetailNamen, &QAction::triggered, this, &TForm1::MenuAnsDetailNamenClick);
+    MenuAnsSchriftart = Eintrag(MenuAns, QStringLiteral("&Schriftart..."));
+    connect(MenuAnsSchriftart, &QAction::triggered, this, &TForm1::MenuAnsSchriftartClick);
+    MenuAnsHintergrund = Eintrag(MenuAns, QStringLiteral("Schrift&hintergrund..."));
+    connect(MenuAnsHintergrund, &QAction::triggered, this, &TForm1::MenuAnsHintergrundClick);
 
     MenuHilfe = SpaeterMenu(menuBar()->addMenu(QStringLiteral("&Hilfe")));
 

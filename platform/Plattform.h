@@ -4,6 +4,7 @@
 // scripted one that answers without a person and records what was asked.
 
 #include <QFlags>
+#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -44,6 +45,8 @@ public:
                            TKnoepfe AKnoepfe) = 0;
     // Shows a modal file dialog; nothing when cancelled.
     virtual std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) = 0;
+    // Shows the modal font dialog starting from AFont; nothing when cancelled.
+    virtual std::optional<QFont> SchriftDialog(QWidget *AOwner, const QFont &AFont) = 0;
     // Hands a mail link, web address, document or program to the desktop.
     virtual bool ShellOeffnen(const QString &AZiel) = 0;
 };

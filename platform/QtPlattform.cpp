@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -101,6 +102,12 @@ std::optional<TDateiWahl> TQtPlattform::DateiDialog(QWidget *AOwner, const TDate
         return std::nullopt;
     return TDateiWahl{MitDefaultExt(Dialog.selectedFiles().first(), ADialog.DefaultExt),
                       int(Filter.indexOf(Dialog.selectedNameFilter())) + 1};
+}
+
+std::optional<QFont> TQtPlattform::SchriftDialog(QWidget *AOwner, const QFont &AFont) {
+    bool Ok = false;
+    const QFont Font = QFontDialog::getFont(&Ok, AFont, AOwner);
+    return Ok ? std::optional<QFont>(Font) : std::nullopt;
 }
 
 bool TQtPlattform::ShellOeffnen(const QString &AZiel) {

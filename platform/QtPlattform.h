@@ -8,6 +8,7 @@ public:
     TKnopf Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &AText,
                    TKnoepfe AKnoepfe) override;
     std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) override;
+    std::optional<QFont> SchriftDialog(QWidget *AOwner, const QFont &AFont) override;
     bool ShellOeffnen(const QString &AZiel) override;
 };
 

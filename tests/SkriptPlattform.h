@@ -19,6 +19,7 @@ public:
     QList<std::optional<TDateiWahl>> DateiAntworten; // next answers to file dialogs
     QList<TGefragt> Meldungen;
     QList<TDateiDialog> Dialoge;
+    QList<std::optional<QFont>> SchriftAntworten;
     QStringList Geoeffnet;
     bool Unerwartet = false; // a box or dialog came that the script had no answer for
 
@@ -39,6 +40,14 @@ public:
             return std::nullopt;
         }
         return DateiAntworten.takeFirst();
+    }
+
+    std::optional<QFont> SchriftDialog(QWidget *, const QFont &) override {
+        if (SchriftAntworten.isEmpty()) {
+            Unerwartet = true;
+            return std::nullopt;
+        }
+        return SchriftAntworten.takeFirst();
     }
 
     bool ShellOeffnen(const QString &AZiel) override {

@@ -1,4 +1,5 @@
 #include "EintragsModell.h"
+#include "Einstellungen.h"
 #include "Haupt.h"
 #include "ResConst.h"
 #include "SkriptPlattform.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -86,12 +88,21 @@ private slots:
 
     void init() {
         *P = TSkriptPlattform();
+        EinstellungenOeffnen()->clear();
+        NeuesFenster();
+    }
+
+private:
+    // Creates, shows and activates a fresh main window, which loads the settings.
+    void NeuesFenster() {
         F = std::make_unique<TForm1>();
         F->resize(1000, 700);
         F->show();
         F->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(F.get()));
     }
+
+private slots:
     void cleanup() {
         QVERIFY2(!P->Unerwartet, qPrintable(P->Texte().join(" | ")));
         F->SaveDaten.Assign(F->Daten); // nothing to ask when the window goes
@@ -306,6 +317,38 @@ private slots:
         QCOMPARE(Vorher.Daten.Count(), 3);
         QCOMPARE(Vorher.ItemIndex, 0);
         QCOMPARE(Vorher.MarkDaten.Count(), 1);
+    }
+
+    // Sort order, font, labelling and the open file come back at the next start.
+    void EinstellungenUeberleben() {
+        Oeffnen(BuchDatei("bleibt.zwd", 3));
+        F->MenuSortNr[snOrt]->trigger();
+        F->MenuSortAb->trigger();
+        F->MenuAnsDetailNamen->trigger();
+        QFont Fett(QStringLiteral("DejaVu Sans"), 20);
+        Fett.setBold(true);
+        Fett.setItalic(true);
+        Fett.setUnderline(true);
+        P->SchriftAntworten << Fett;
+        F->MenuAnsSchriftart->trigger();
+        QCOMPARE(F->ListView1->font().pointSize(), 20);
+        QVERIFY(F->Button1->font().bold());
+        QCOMPARE(EinstellungenOeffnen()->value("FontStyle").toInt(), 7);
+        QVERIFY(F->close());
+        NeuesFenster();
+        QCOMPARE(F->SortNr(), snOrt);
+        QVERIFY(!F->SortAufS());
+        QVERIFY(!F->DetailNamenS());
+        QCOMPARE(F->Filename(), Pfad("bleibt.zwd"));
+        QCOMPARE(F->Daten.Count(), 3);
+        QVERIFY(F->GlobalFont.bold() && F->GlobalFont.italic() && F->GlobalFont.underline());
+        QCOMPARE(F->GlobalFont.pointSize(), 20);
+        // After closing the book only its folder is kept: the next start opens nothing.
+        F->MenuDateiClose->trigger();
+        F.reset();
+        NeuesFenster();
+        QCOMPARE(F->Filename(), Ordner.path() + "/");
+        QCOMPARE(F->Daten.Count(), 0);
     }
 
     void Dateidialoge() {
