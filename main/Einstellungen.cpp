@@ -68,16 +68,3 @@ void TEinstellungen::Speichern(QSettings &AStore) const {
     AStore.setValue(QStringLiteral("FontCharSet"), FontCharSet);
     AStore.setValue(QStringLiteral("FontStyle"), FontStyle);
 }
-
-std::unique_ptr<QSettings> EinstellungenOeffnen() {
-#ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zettelwerk"),
-                                       QSettings::NativeFormat);
-#else
-    auto Store =
-        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                    QStringLiteral("Zettelwerk"), QStringLiteral("Zettelwerk"));
-    Store->beginGroup(QStringLiteral("Zettelwerk"));
-    return Store;
-#endif
-}

@@ -3,11 +3,10 @@
 // another type or out of range reads as its default; the others still load.
 
 #include "DatenC.h"
+#include "Einstellungsort.h"
 #include "Utils.h"
 
 #include <QString>
-
-#include <memory>
 
 class QSettings;
 
@@ -29,8 +28,3 @@ struct TEinstellungen {
     static TEinstellungen Laden(const QSettings &AStore);
     void Speichern(QSettings &AStore) const;
 };
-
-// The program's settings store, positioned at its section: on Windows the registry key
-// "HKEY_CURRENT_USER\Software\Zettelwerk", elsewhere the section [Zettelwerk] of an INI file in
-// the user's configuration folder. Numbers are stored as 32-bit numbers, Booleans as 0 and 1.
-std::unique_ptr<QSettings> EinstellungenOeffnen();

@@ -31,6 +31,8 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     HintergrundForm->SetHintergrundNr(1);
     GlobalHintergrundFarbe = HintergrundForm->HintergrundFarbe();
     UndoDaten.SetMaxLen(9);
+    HistoryMenuList.SetUseRegistry(true);
+    HistoryMenuList.SetMaxLen(5);
     // The reader's file-format message appears as a real error box over this window.
     FAlteFehlerAnzeige = SetFehlerAnzeige([this](const QString &AText) {
         Plattform().Meldung(this, TMeldungsArt::Fehler, AText, TKnopf::Ok);
@@ -121,6 +123,7 @@ void TForm1::showEvent(QShowEvent *AEvent) {
     RegistryLadenSpeichern(true);
     CreateListView();
     SetLvDaten(0);
+    SetHistoryMenuList();
 }
 
 void TForm1::resizeEvent(QResizeEvent *AEvent) {

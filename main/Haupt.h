@@ -3,6 +3,7 @@
 
 #include "DatenC.h"
 #include "FehlerAnzeige.h"
+#include "HistoryList.h"
 
 #include <QColor>
 #include <QFont>
@@ -59,6 +60,8 @@ public:
     void SetActiveControl();
     void RegistryLadenSpeichern(bool LadenS);
     void SchriftartZuweisen();
+    void SetHistoryMenuList();
+    void HistoryItemClick(QAction *ASender);
     TDaten MarkierunginDaten() const;
     void SetUndoDaten();
 
@@ -71,6 +74,7 @@ public:
     TDaten SaveDaten;
     bool SchonGesuchtS = false;
     TUndoDaten UndoDaten;
+    THistoryMenuList HistoryMenuList;
     // The program font with its text colour, and the background colour of all text controls.
     QFont GlobalFont;
     QColor GlobalFontFarbe;
@@ -171,6 +175,7 @@ private:
     bool FormCloseQuery();
     void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
     void MerkeActiveControl();
+    void VerlaufLadenSpeichern(bool LadenS);
 
     QString FFilename;
     TSortNr FSortNr = snVorname;

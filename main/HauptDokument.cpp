@@ -37,6 +37,14 @@ QString DateinamenTeil(const QString &APfad) {
     return APfad.mid(OrdnerTeil(APfad).size());
 }
 
+// Whether file names that differ only in letter case name the same file: the recent files must
+// not merge two different files of a file system where case matters.
+#ifdef Q_OS_WIN
+constexpr bool GrossKleinGleich = true;
+#else
+constexpr bool GrossKleinGleich = false;
+#endif
+
 QString ProgrammOrdner() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
@@ -94,6 +102,7 @@ void TForm1::SetFilename(const QString &AFilename) {
     QString Name;
     if (!DateinamenTeil(AFilename).isEmpty()) {
         FFilename = AFilename;
+        HistoryMenuList.AddString(AFilename, GrossKleinGleich);
         Name = DateinamenTeil(AFilename);
         SetStatusText(QStringLiteral("%1=Neuer Eintrag; %2=Details; %3=Eintrag bearbeiten")
                           .arg(TastenText(MenuAktNeu), TastenText(MenuAktDetails),
@@ -120,6 +129,7 @@ void TForm1::MenuDateiClick() {
     MenuDateiSpeichern->setEnabled(HatAenderungen());
     MenuDateiClose->setEnabled(!DateinamenTeil(FFilename).isEmpty() ||
                                ListView1->model()->rowCount() > 0);
+    SetHistoryMenuList();
 }
 
 // The question about unsaved changes; false when the command must stop.

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 void TForm1::RegistryLadenSpeichern(bool LadenS) {
+    VerlaufLadenSpeichern(LadenS);
     const std::unique_ptr<QSettings> Store = EinstellungenOeffnen();
     if (LadenS) {
         const TEinstellungen E = TEinstellungen::Laden(*Store);

@@ -1,5 +1,5 @@
-#include "EintragsModell.h"
 #include "Einstellungen.h"
+#include "EintragsModell.h"
 #include "Haupt.h"
 #include "ResConst.h"
 #include "SkriptPlattform.h"
@@ -349,6 +349,31 @@ private slots:
         NeuesFenster();
         QCOMPARE(F->Filename(), Ordner.path() + "/");
         QCOMPARE(F->Daten.Count(), 0);
+    }
+
+    // The recent files stand before "&Beenden"; a vanished one is reported once and dropped.
+    void ZuletztGeoeffnet() {
+        const QString A = BuchDatei("a.zwd", 1), B = BuchDatei("b.zwd", 2);
+        Oeffnen(A);
+        Oeffnen(B);
+        emit F->MenuDatei->aboutToShow();
+        QStringList Texte;
+        for (QAction *Aktion : F->MenuDatei->actions())
+            Texte << (Aktion->isSeparator() ? QString("-") : Aktion->text());
+        QCOMPARE(Texte,
+                 (QStringList{"Ö&ffnen...", "&Speichern", "Speichern &unter...", "&Importieren...",
+                              "S&chließen", "-", "&1 " + B, "&2 " + A, "-", "&Beenden"}));
+        QFile::remove(A);
+        F->MenuDatei->actions()[7]->trigger();
+        QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + QDir::toNativeSeparators(A) +
+                                         "\" konnte nicht geöffnet werden!"});
+        QCOMPARE(F->Filename(), B);
+        QCOMPARE(F->HistoryMenuList.Count(), 1);
+        emit F->MenuDatei->aboutToShow();
+        QCOMPARE(F->MenuDatei->actions().size(), 9);
+        F->MenuDatei->actions()[6]->trigger(); // the open book again: reopened, no message
+        QCOMPARE(P->Meldungen.size(), 1);
+        QCOMPARE(F->Daten.Count(), 2);
     }
 
     void Dateidialoge() {
