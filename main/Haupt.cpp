@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -150,6 +151,8 @@ void TForm1::FensterEinrichten() {
 void TForm1::SchalterEinrichten() {
     const int StatusHoehe = GetControlHeight(statusBar()->font(), statusBar());
     statusBar()->setFixedHeight(StatusHoehe);
+    // The client area above the status bar must have its new size before it is measured.
+    layout()->activate();
     const QWidget *Flaeche = centralWidget();
     const int Breite = Flaeche->width();
     const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
