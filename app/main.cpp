@@ -22,7 +22,7 @@ void DeutscheUebersetzung(QApplication &AApp) {
 
 int main(int argc, char *argv[]) {
     QApplication App(argc, argv);
-    App.setApplicationName(QStringLiteral("Zettelwerk"));
+    App.setApplicationName(QStringLiteral("zettelwerk"));
     App.setOrganizationName(QStringLiteral("Zettelwerk"));
     App.setApplicationDisplayName(ProgrammTitel);
 
