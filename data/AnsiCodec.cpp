@@ -19,19 +19,22 @@ char AnsiByte(char16_t c) {
     return '?';
 }
 
-// Encodes character by character; a surrogate pair counts as one character.
+// Encodes character by character; a surrogate pair counts as one character. The text has at
+// least as many code units as the result has bytes, so the bytes are written in place: appending
+// them one by one would take most of the time of saving a file.
 template <typename Umsetzer> QByteArray Kodiere(QStringView AText, Umsetzer Byte) {
-    QByteArray Bytes;
-    Bytes.reserve(AText.size());
+    QByteArray Bytes(AText.size(), Qt::Uninitialized);
+    char *Ziel = Bytes.data();
     for (qsizetype i = 0; i < AText.size(); ++i) {
         const QChar c = AText[i];
         if (c.isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate()) {
-            Bytes.append('?');
+            *Ziel++ = '?';
             ++i;
         } else {
-            Bytes.append(Byte(c.unicode()));
+            *Ziel++ = Byte(c.unicode());
         }
     }
+    Bytes.truncate(Ziel - Bytes.constData());
     return Bytes;
 }
 

@@ -11,39 +11,135 @@
 #include "SortSchluessel.h"
 
 #include <algorithm>
-#include <numeric>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr std::array<TSortNr, SortNrAnzahl> AlleSpalten = {
-    snVorname, snNachname, snStrasse, snOrt, snLand, snTel, snMail, snWeb};
+// The sort column first, then the others in column order.
+std::array<TSortNr, SortNrAnzahl> Spaltenfolge(TSortNr SortNr) {
+    std::array<TSortNr, SortNrAnzahl> Folge;
+    Folge[0] = SortNr;
+    std::size_t k = 1;
+    for (std::size_t Spalte = 0; Spalte < SortNrAnzahl; ++Spalte)
+        if (TSortNr(Spalte) != SortNr)
+            Folge[k++] = TSortNr(Spalte);
+    return Folge;
+}
+
+constexpr int PraefixLaenge = 8; // code units of a key kept beside it, four to a word
+
+// An entry's place while sorting: its list index and its folded key in the column being sorted,
+// which lies in a shared buffer. The first code units of the key, padded with 0, are kept here
+// too: where they differ they give the order of the full keys, so most comparisons never leave
+// this array.
+struct TPosten {
+    std::array<quint64, PraefixLaenge / 4> Praefix{};
+    std::size_t Start = 0;
+    int Laenge = 0;
+    int Nr = 0;
+};
+
+class TSchluesselPuffer {
+public:
+    void Leeren() { Puffer.clear(); }
+
+    void Falte(TPosten &APosten, QStringView AText) {
+        APosten.Start = Puffer.size();
+        HaengeSortSchluesselAn(AText, Puffer);
+        APosten.Laenge = int(Puffer.size() - APosten.Start);
+        APosten.Praefix = {};
+        for (int i = 0; i < PraefixLaenge; ++i) {
+            quint64 &Wort = APosten.Praefix[i / 4];
+            Wort = Wort << 16 | (i < APosten.Laenge ? Puffer[APosten.Start + i] : 0u);
+        }
+    }
+
+    int Vergleiche(const TPosten &A, const TPosten &B) const {
+        for (std::size_t w = 0; w < A.Praefix.size(); ++w)
+            if (A.Praefix[w] != B.Praefix[w])
+                return A.Praefix[w] < B.Praefix[w] ? -1 : 1;
+        // Equal prefixes hold the whole shorter key when it is short: that one is then a prefix
+        // of the other, which is the common case of names that are equal.
+        if (std::min(A.Laenge, B.Laenge) <= PraefixLaenge)
+            return A.Laenge == B.Laenge ? 0 : (A.Laenge < B.Laenge ? -1 : 1);
+        return Schluessel(A).compare(Schluessel(B));
+    }
+
+private:
+    std::u16string_view Schluessel(const TPosten &APosten) const {
+        return std::u16string_view(Puffer).substr(APosten.Start, std::size_t(APosten.Laenge));
+    }
+
+    std::u16string Puffer;
+};
+
+// The entries in ascending order of their eight keys, entries with all keys equal in list order:
+// a stable sort by the sort column, then, within each run of equal keys, by the next column, and
+// so on. Only the entries still tied need the next column's keys. Anfang marks where a class of
+// entries with all eight keys equal begins.
+struct TKlassenfolge {
+    std::vector<TPosten> Posten;
+    std::vector<char> Anfang;
+};
+
+TKlassenfolge SortiereKlassen(const TListe &Liste, TSortNr SortNr) {
+    const int N = int(Liste.size());
+    TKlassenfolge Folge{std::vector<TPosten>(N), std::vector<char>(N, 0)};
+    std::vector<TPosten> &Posten = Folge.Posten;
+    std::vector<TPosten> NachNr(N); // the keys of the column being sorted, by list index
+    for (int i = 0; i < N; ++i)
+        Posten[i].Nr = NachNr[i].Nr = i;
+    Folge.Anfang[0] = 1;
+
+    TSchluesselPuffer Schluessel;
+    std::vector<char> Offen(N, 1);
+    std::vector<std::pair<int, int>> Laeufe = {{0, N}}; // tied runs [Von, Bis) of positions
+    for (TSortNr Spalte : Spaltenfolge(SortNr)) {
+        // Fold in list order: the entries are then read one after the other, not at random.
+        Schluessel.Leeren();
+        for (int i = 0; i < N; ++i) {
+            if (!Offen[i])
+                continue;
+            Schluessel.Falte(NachNr[i], SortFeld(Liste[i], Spalte));
+            Offen[i] = 0;
+        }
+        for (const auto &[Von, Bis] : Laeufe)
+            for (int k = Von; k < Bis; ++k)
+                Posten[k] = NachNr[Posten[k].Nr];
+
+        std::vector<std::pair<int, int>> Gebunden;
+        for (const auto &[Von, Bis] : Laeufe) {
+            std::stable_sort(Posten.begin() + Von, Posten.begin() + Bis,
+                             [&](const TPosten &A, const TPosten &B) {
+                                 return Schluessel.Vergleiche(A, B) < 0;
+                             });
+            for (int Lauf = Von, k = Von + 1; k <= Bis; ++k) {
+                if (k < Bis && Schluessel.Vergleiche(Posten[k - 1], Posten[k]) == 0)
+                    continue;
+                if (k < Bis)
+                    Folge.Anfang[k] = 1;
+                if (k - Lauf > 1) {
+                    Gebunden.push_back({Lauf, k});
+                    for (int j = Lauf; j < k; ++j)
+                        Offen[Posten[j].Nr] = 1;
+                }
+                Lauf = k;
+            }
+        }
+        Laeufe = std::move(Gebunden);
+    }
+    return Folge;
+}
 
 // The order of indexes in which the selection places the entries, ascending.
 std::vector<int> SelektionsReihenfolge(const TListe &Liste, TSortNr SortNr) {
     const int N = int(Liste.size());
-    std::vector<QString> Hauptschluessel(N);
-    for (int i = 0; i < N; ++i)
-        Hauptschluessel[i] = SortSchluessel(SortFeld(Liste[i], SortNr));
-
-    auto Vergleiche = [&](int A, int B) {
-        if (int c = Hauptschluessel[A].compare(Hauptschluessel[B], Qt::CaseSensitive))
-            return c;
-        for (TSortNr Spalte : AlleSpalten) {
-            if (Spalte == SortNr)
-                continue;
-            if (int c = VergleicheSortSchluessel(SortFeld(Liste[A], Spalte),
-                                                 SortFeld(Liste[B], Spalte)))
-                return c;
-        }
-        return 0;
-    };
-
-    // Classes of equal keys in ascending order; inside a class, list order.
+    const TKlassenfolge Klassen = SortiereKlassen(Liste, SortNr);
     std::vector<int> Index(N);
-    std::iota(Index.begin(), Index.end(), 0);
-    std::stable_sort(Index.begin(), Index.end(),
-                     [&](int A, int B) { return Vergleiche(A, B) < 0; });
+    for (int k = 0; k < N; ++k)
+        Index[k] = Klassen.Posten[k].Nr;
 
     // Entries not yet placed, as a doubly linked list in list order (-1 ends it).
     std::vector<int> Naechster(N), Vorheriger(N);
@@ -68,7 +164,7 @@ std::vector<int> SelektionsReihenfolge(const TListe &Liste, TSortNr SortNr) {
     std::vector<char> InKlasse(N, 0);
     for (int Anfang = 0; Anfang < N;) {
         int Ende = Anfang + 1;
-        while (Ende < N && Vergleiche(Index[Anfang], Index[Ende]) == 0)
+        while (Ende < N && !Klassen.Anfang[Ende])
             ++Ende;
         for (int k = Anfang; k < Ende; ++k)
             InKlasse[Index[k]] = 1;

@@ -1,62 +1,48 @@
 #include "SortSchluessel.h"
 
+#include <array>
+
 namespace {
 
-// Walks the folded key of a text one code unit at a time.
-class TSchluesselLeser {
-public:
-    explicit TSchluesselLeser(const QString &AText) : Text(AText) {}
+// Lower case of the 256 code units of Latin-1, which is nearly every character an address book
+// holds: the sort folds the keys of several columns, and a table lookup is many times cheaper
+// than the general Unicode mapping.
+const std::array<char16_t, 256> KleinLatin1 = [] {
+    std::array<char16_t, 256> Tabelle;
+    for (std::size_t c = 0; c < Tabelle.size(); ++c)
+        Tabelle[c] = QChar(char16_t(c)).toLower().unicode();
+    return Tabelle;
+}();
 
-    // The next code unit of the key, or -1 at its end.
-    int Naechstes() {
-        if (Ausstehend) {
-            const int c = Ausstehend;
-            Ausstehend = 0;
-            return c;
-        }
-        if (Pos >= Text.size())
-            return -1;
-        const char16_t c = Text[Pos++].toLower().unicode();
-        switch (c) {
-        case u'ä':
-            Ausstehend = u'e';
-            return u'a';
-        case u'ö':
-            Ausstehend = u'e';
-            return u'o';
-        case u'ü':
-            Ausstehend = u'e';
-            return u'u';
-        default:
-            return c;
-        }
-    }
-
-private:
-    const QString &Text;
-    qsizetype Pos = 0;
-    int Ausstehend = 0;
-};
+char16_t Klein(QChar c) {
+    return c.unicode() < KleinLatin1.size() ? KleinLatin1[c.unicode()] : c.toLower().unicode();
+}
 
 } // namespace
 
-QString SortSchluessel(const QString &AText) {
-    QString Schluessel;
-    Schluessel.reserve(AText.size());
-    TSchluesselLeser Leser(AText);
-    for (int c = Leser.Naechstes(); c >= 0; c = Leser.Naechstes())
-        Schluessel.append(QChar(char16_t(c)));
-    return Schluessel;
-}
-
-int VergleicheSortSchluessel(const QString &A, const QString &B) {
-    TSchluesselLeser LA(A), LB(B);
-    for (;;) {
-        const int a = LA.Naechstes();
-        const int b = LB.Naechstes();
-        if (a != b)
-            return a < b ? -1 : 1; // -1 (end) is below every code unit: a prefix is smaller
-        if (a < 0)
-            return 0;
+void HaengeSortSchluesselAn(QStringView AText, std::u16string &AZiel) {
+    // Room for the longest key (every character an umlaut), then cut to what was written.
+    const std::size_t Start = AZiel.size();
+    AZiel.resize(Start + 2 * std::size_t(AText.size()));
+    char16_t *Ziel = AZiel.data() + Start;
+    for (QChar c : AText) {
+        const char16_t k = Klein(c);
+        switch (k) {
+        case u'ä':
+            *Ziel++ = u'a';
+            *Ziel++ = u'e';
+            break;
+        case u'ö':
+            *Ziel++ = u'o';
+            *Ziel++ = u'e';
+            break;
+        case u'ü':
+            *Ziel++ = u'u';
+            *Ziel++ = u'e';
+            break;
+        default:
+            *Ziel++ = k;
+        }
     }
+    AZiel.resize(std::size_t(Ziel - AZiel.data()));
 }

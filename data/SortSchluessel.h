@@ -2,9 +2,9 @@
 // The folded sort key: lower case, then "ä", "ö", "ü" spelt "ae", "oe", "ue".
 // Keys compare by UTF-16 code units; a proper prefix is the smaller.
 
-#include <QString>
+#include <QStringView>
 
-QString SortSchluessel(const QString &AText);
+#include <string>
 
-// Compares the folded keys of A and B without building them: <0, 0 or >0.
-int VergleicheSortSchluessel(const QString &A, const QString &B);
+// Appends the folded key of AText to AZiel, so that many keys can share one buffer.
+void HaengeSortSchluesselAn(QStringView AText, std::u16string &AZiel);

@@ -14,12 +14,16 @@ inline TDatenRec ZufallsEintrag(QRandomGenerator &Zufall) {
         QStringLiteral("Abel"), QStringLiteral("abel"), QStringLiteral("ärger"),
         QStringLiteral("Zander"), QStringLiteral("Straße"), QStringLiteral("Strasse"),
         QStringLiteral("é"), QStringLiteral("10115 Berlin"), QStringLiteral("Öl"),
-        QStringLiteral("oel"), QStringLiteral("Ab"), QStringLiteral("ab ")};
+        QStringLiteral("oel"), QStringLiteral("Ab"), QStringLiteral("ab "),
+        // Keys that agree in their first eight code units, and a NUL inside a key.
+        QStringLiteral("Hauptstraße 12"), QStringLiteral("Hauptstraße 1"),
+        QStringLiteral("hauptstrasse 1"), QStringView(u"ab\0c", 4).toString(),
+        QStringLiteral("ab")};
     auto Wert = [&](int Vielfalt) { return Werte[Zufall.bounded(Vielfalt)]; };
     TDatenRec R;
     R.Vorname = Wert(6);
     R.Nachname = Wert(int(Werte.size()));
-    R.Strasse = Wert(3);
+    R.Strasse = Wert(int(Werte.size()));
     R.Ort = Wert(2);
     R.Land = Wert(8);
     R.Tel = Wert(2);
