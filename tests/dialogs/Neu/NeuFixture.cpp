@@ -1,0 +1,80 @@
+#include "NeuFixture.h"
+
+#include "ScreenReaderFront.h"
+
+#include <QFont>
+#include <QTest>
+#include <QTimer>
+
+TDatenRec TNeuTestBasis::Eintrag(const QString &AVorname, const QString &ANachname,
+                                 const QString &AInfos) {
+    TDatenRec R;
+    R.Vorname = AVorname;
+    R.Nachname = ANachname;
+    R.Infos = AInfos;
+    return R;
+}
+
+std::array<TTextFeld *, FeldAnzahl> TNeuTestBasis::Felder() const {
+    return {F->Edit1, F->Edit2, F->Edit3, F->Edit4,    F->Edit5,
+            F->Edit6, F->Edit7, F->Edit8, F->RichEdit1};
+}
+
+bool TNeuTestBasis::Zeigen() {
+    F->show();
+    F->activateWindow();
+    return QTest::qWaitForWindowActive(F.get());
+}
+
+int TNeuTestBasis::Modal(const std::function<void()> &AAktion) {
+    // Both timers belong to the dialog and go with this call, so none answers a later dialog.
+    auto *Start = new QTimer(F.get());
+    Start->setSingleShot(true);
+    connect(Start, &QTimer::timeout, F.get(), [this, &AAktion] {
+        if (QTest::qWaitForWindowActive(F.get()))
+            AAktion();
+    });
+    auto *Notbremse = new QTimer(F.get());
+    Notbremse->setSingleShot(true);
+    bool Abgelaufen = false;
+    connect(Notbremse, &QTimer::timeout, F.get(), [this, &Abgelaufen] {
+        Abgelaufen = true;
+        F->reject();
+    });
+    Start->start(0);
+    Notbremse->start(10000);
+    const int Ergebnis = F->exec();
+    delete Start;
+    delete Notbremse;
+    if (Abgelaufen)
+        QTest::qFail("the dialog was still open after ten seconds", __FILE__, __LINE__);
+    return Ergebnis;
+}
+
+QStringList TNeuTestBasis::Gesprochen() {
+    QStringList Texte;
+    for (const QString &Zeile : FSprecher->Neu())
+        if (Zeile.startsWith(QLatin1String("NVDA speakText ")))
+            Texte << Zeile.mid(15);
+    return Texte;
+}
+
+void TNeuTestBasis::init() {
+    auto Skript = std::make_unique<TSkriptPlattform>();
+    P = Skript.get();
+    FAltePlattform = SetPlattform(std::move(Skript));
+    FSprecher = std::make_unique<TFakePlatform>();
+    FSprecher->Fenster = {NvdaFenster};
+    GlobalScreenReaderFront = std::make_unique<TScreenReaderFront>(*FSprecher);
+    GlobalScreenReaderFront->Load();
+    F = std::make_unique<TNeuForm>();
+    F->SchriftartZuweisen(QFont(QStringLiteral("DejaVu Sans"), 12), Qt::black, Qt::white);
+}
+
+void TNeuTestBasis::cleanup() {
+    F.reset();
+    GlobalScreenReaderFront.reset();
+    FSprecher.reset();
+    SetPlattform(std::move(FAltePlattform));
+    P = nullptr;
+}

@@ -1,0 +1,86 @@
+// The entry dialog lays itself out from the program font: it covers the screen, labels stand
+// beside their fields, and nothing is cut off, at a usual and at a very large font.
+
+#include "NeuFixture.h"
+#include "TestRegister.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+class TNeuLayoutTest : public TNeuTestBasis {
+    Q_OBJECT
+
+private slots:
+    void Layout_data() {
+        QTest::addColumn<int>("Punkte");
+        QTest::newRow("12 pt") << 12;
+        QTest::newRow("48 pt") << 48;
+    }
+    void Layout() {
+        QFETCH(int, Punkte);
+        const QFont Schrift(QStringLiteral("DejaVu Sans"), Punkte, QFont::Bold);
+        const QColor Hintergrund(0xFF, 0xFF, 0xC0);
+        F->SchriftartZuweisen(Schrift, Qt::darkBlue, Hintergrund);
+        QVERIFY(Zeigen());
+
+        QCOMPARE(F->frameGeometry(), F->screen()->geometry());
+        const int Breite = F->width();
+        const int Zeile = QFontMetrics(Schrift).height();
+
+        // Buttons: line height plus 12, width 125, spread evenly, 10 above the bottom.
+        const std::array<QPushButton *, 3> Knoepfe = {F->Button1, F->Button2, F->Button3};
+        const int Abstand = F->Button1->x();
+        for (std::size_t i = 0; i < Knoepfe.size(); ++i) {
+            QCOMPARE(Knoepfe[i]->font().pointSize(), Punkte);
+            QCOMPARE(Knoepfe[i]->size(), QSize(125, Zeile + 12));
+            QCOMPARE(Knoepfe[i]->x(), Abstand + int(i) * (Abstand + 125));
+            QCOMPARE(Knoepfe[i]->y() + Knoepfe[i]->height(), F->height() - 10);
+        }
+        QVERIFY(F->Button3->geometry().right() < Breite - Abstand + 4);
+
+        // Rows 10 apart; a label beside its field, centred on it, as wide as its caption.
+        const std::array<QLabel *, 8> Labels = {F->LabelEdit1, F->LabelEdit2, F->LabelEdit3,
+                                                F->LabelEdit4, F->LabelEdit5, F->LabelEdit6,
+                                                F->LabelEdit7, F->LabelEdit8};
+        const std::array<QLineEdit *, 8> Edits = {F->Edit1, F->Edit2, F->Edit3, F->Edit4,
+                                                  F->Edit5, F->Edit6, F->Edit7, F->Edit8};
+        const int W = F->Edit1->width();
+        QVERIFY(W > 0);
+        for (std::size_t i = 0; i < Edits.size(); ++i) {
+            const QRect Feld = Edits[i]->geometry();
+            const QRect Label = Labels[i]->geometry();
+            QCOMPARE(Feld.size(), QSize(W, Zeile + 8));
+            QCOMPARE(Feld.y(), 10 + int(i / 2) * (Zeile + 8 + 10));
+            QCOMPARE(Feld.x(), i % 2 == 0 ? F->Edit1->x() : F->Edit2->x());
+            QVERIFY(Label.width() >= Labels[i]->sizeHint().width());
+            QVERIFY(Label.right() + 5 < Feld.left());
+            QVERIFY(qAbs(Label.center().y() - Feld.center().y()) <= 1);
+            QVERIFY(Labels[i]->autoFillBackground());
+            QCOMPARE(Labels[i]->palette().color(QPalette::Window), Hintergrund);
+            QCOMPARE(Edits[i]->palette().color(QPalette::Base), Hintergrund);
+            QCOMPARE(Edits[i]->font(), Schrift);
+        }
+        QCOMPARE(F->LabelEdit1->x(), 10);
+        QCOMPARE(F->Edit2->x() - F->LabelEdit2->x() - 5,
+                 std::max({F->LabelEdit2->width(), F->LabelEdit4->width(), F->LabelEdit6->width(),
+                           F->LabelEdit8->width()}));
+        // The right column ends 10 from the edge (11 when halving W dropped a pixel).
+        const int RechterRand = Breite - (F->Edit2->x() + W);
+        QVERIFY2(RechterRand == 10 || RechterRand == 11, qPrintable(QString::number(RechterRand)));
+
+        // The notes from below the last row down to 10 above the buttons, to the right margin.
+        const QRect Infos = F->RichEdit1->geometry();
+        QCOMPARE(F->LabelRe1->pos(), QPoint(10, F->Edit7->geometry().bottom() + 1 + 10));
+        QCOMPARE(Infos.topLeft(), QPoint(F->Edit1->x(), F->LabelRe1->y()));
+        QCOMPARE(Infos.right() + 1, Breite - 10);
+        QCOMPARE(Infos.bottom() + 1, F->Button1->y() - 10);
+        QVERIFY(Infos.height() > 2 * Zeile);
+        QCOMPARE(F->RichEdit1->palette().color(QPalette::Base), Hintergrund);
+    }
+};
+
+ZW_TEST(TNeuLayoutTest);
+#include "tst_NeuLayout.moc"
