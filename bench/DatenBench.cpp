@@ -8,6 +8,7 @@
 #include "BuchGenerator.h"
 #include "DatenC.h"
 #include "Literal.h"
+#include "Messung.h"
 #include "ResConst.h"
 
 #include <QCommandLineParser>
@@ -35,72 +36,11 @@ constexpr int SchnelleLaeufe = 5; // every other figure
 constexpr int LiteralLaeufe = 1;  // the literal sort takes seconds; one run is steady enough
 const TSortNr VergleichsSpalte = snNachname;
 
-void Pruefe(bool AOk, const char *AWas) {
-    if (AOk)
-        return;
-    std::fprintf(stderr, "failed: %s\n", AWas);
-    std::exit(1);
-}
-
-// 1000000 as "1 000 000".
-QString Tausender(qint64 AZahl) {
-    QString Text = QString::number(AZahl);
-    for (qsizetype i = Text.size() - 3; i > 0; i -= 3)
-        Text.insert(i, u' ');
-    return Text;
-}
-
 // A copy with a list of its own, so that no run pays for detaching a shared list.
 TDaten EigeneKopie(const TDaten &ADaten) {
     TDaten Kopie(ADaten);
     Kopie.Liste.detach();
     return Kopie;
-}
-
-// Wall-clock time, and the CPU time of this thread: on a machine shared with other work the
-// first includes the waits for a core, the second does not.
-struct TZeit {
-    double WandMs = 0;
-    double CpuMs = 0;
-};
-
-double CpuMs() {
-    timespec Zeit{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Zeit);
-    return double(Zeit.tv_sec) * 1e3 + double(Zeit.tv_nsec) / 1e6;
-}
-
-TZeit Stoppe(const std::function<void()> &AArbeit) {
-    const double Cpu = CpuMs();
-    QElapsedTimer Uhr;
-    Uhr.start();
-    AArbeit();
-    return {double(Uhr.nsecsElapsed()) / 1e6, CpuMs() - Cpu};
-}
-
-double Median(std::vector<double> AWerte) {
-    std::sort(AWerte.begin(), AWerte.end());
-    const std::size_t Mitte = AWerte.size() / 2;
-    return AWerte.size() % 2 ? AWerte[Mitte] : (AWerte[Mitte - 1] + AWerte[Mitte]) / 2;
-}
-
-// Every run prepares its own input untimed and returns the time of the timed part.
-TZeit MedianZeit(int ALaeufe, const std::function<TZeit()> &ALauf) {
-    std::vector<double> Wand, Cpu;
-    for (int i = 0; i < ALaeufe; ++i) {
-        const TZeit Zeit = ALauf();
-        Wand.push_back(Zeit.WandMs);
-        Cpu.push_back(Zeit.CpuMs);
-    }
-    return {Median(Wand), Median(Cpu)};
-}
-
-QString Ms(double AMs) {
-    return QString::number(AMs, 'f', AMs < 10 ? 2 : 1);
-}
-
-QString Zelle(const TZeit &AZeit) {
-    return QStringLiteral("%1 ms (%2)").arg(Ms(AZeit.WandMs), Ms(AZeit.CpuMs));
 }
 
 // Reads the file the way cat does, for the speed of the disk cache alone.
@@ -117,44 +57,6 @@ QString SortZeile(TSortNr ASpalte, bool AufS) {
         .arg(SpaltenTitel[ASpalte],
              AufS ? QStringLiteral("ascending") : QStringLiteral("descending"));
 }
-
-// Rows in the order they were first filled, columns by book size.
-class TTabelle {
-public:
-    void Eintragen(const QString &AZeile, int AAnzahl, const QString &AWert) {
-        if (std::find(Zeilen.begin(), Zeilen.end(), AZeile) == Zeilen.end())
-            Zeilen.push_back(AZeile);
-        Zellen[{AZeile, AAnzahl}] = AWert;
-    }
-
-    void Ausgeben(std::vector<int> AGroessen) const {
-        std::sort(AGroessen.begin(), AGroessen.end());
-        AGroessen.erase(std::unique(AGroessen.begin(), AGroessen.end()), AGroessen.end());
-        QString Kopf = QStringLiteral("| Entries |");
-        QString Linie = QStringLiteral("|---|");
-        for (int Anzahl : AGroessen) {
-            Kopf += u' ' + Tausender(Anzahl) + QStringLiteral(" |");
-            Linie += QStringLiteral("---:|");
-        }
-        QString Text = QStringLiteral("Median wall-clock time per operation, in brackets the CPU "
-                                      "time of the same runs.\n\n") +
-                       Kopf + u'\n' + Linie + u'\n';
-        for (const QString &Zeile : Zeilen) {
-            Text += QStringLiteral("| ") + Zeile + QStringLiteral(" |");
-            for (int Anzahl : AGroessen) {
-                const auto It = Zellen.find({Zeile, Anzahl});
-                Text += u' ' + (It != Zellen.end() ? It->second : QStringLiteral("–")) +
-                        QStringLiteral(" |");
-            }
-            Text += u'\n';
-        }
-        std::fputs(Text.toUtf8().constData(), stdout);
-    }
-
-private:
-    std::vector<QString> Zeilen;
-    std::map<std::pair<QString, int>, QString> Zellen;
-};
 
 void MissBuch(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabelle &ATabelle) {
     std::fprintf(stderr, "%s entries ...\n", qPrintable(Tausender(AAnzahl)));

@@ -100,13 +100,21 @@ bool TDaten::Ident(const TDatenRec &ADatenRec, const TDatenRec &BDatenRec) {
 bool TDaten::Ident(const TDaten &ADaten) const {
     if (ADaten.Count() != Count() || ADaten.AbName != AbName)
         return false;
-    // Multiset comparison: count every entry of this list, then pair off those of ADaten.
+    // A copy that was never changed shares its entries: nothing to compare. Otherwise the lists
+    // mostly agree entry by entry, and only the rest after the first difference needs pairing.
+    if (ADaten.Liste.constData() == Liste.constData())
+        return true;
+    qsizetype Gleich = 0;
+    while (Gleich < Liste.size() && Liste[Gleich] == ADaten.Liste[Gleich])
+        ++Gleich;
+    // Multiset comparison of the rest: count every entry of this list, then pair off those of
+    // ADaten.
     QHash<TDatenRec, int> Anzahl;
-    Anzahl.reserve(Count());
-    for (const TDatenRec &R : Liste)
-        ++Anzahl[R];
-    for (const TDatenRec &R : ADaten.Liste) {
-        auto It = Anzahl.find(R);
+    Anzahl.reserve(Liste.size() - Gleich);
+    for (qsizetype i = Gleich; i < Liste.size(); ++i)
+        ++Anzahl[Liste[i]];
+    for (qsizetype i = Gleich; i < ADaten.Liste.size(); ++i) {
+        auto It = Anzahl.find(ADaten.Liste[i]);
         if (It == Anzahl.end() || It.value() == 0)
             return false;
         --It.value();

@@ -193,6 +193,8 @@ bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
         // A negative count is never written: the file is damaged from here on.
         if (!Puffer.Zahl(Anzahl) || Anzahl < 0)
             return false;
+        // An entry takes at least 18 bytes, so the file's size bounds what a count may reserve.
+        Liste.reserve(Liste.size() + qMin<qint64>(Anzahl, Datei.size() / 18));
         for (qint32 i = 0; i < Anzahl; ++i) {
             TDatenRec R;
             for (QString *Feld : Felder(R))
