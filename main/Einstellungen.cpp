@@ -51,7 +51,8 @@ TEinstellungen TEinstellungen::Laden(const QSettings &AStore) {
     E.FontCharSet = ZahlIn(AStore, QStringLiteral("FontCharSet"), 0, 255, E.FontCharSet);
     E.FontStyle = ZahlIn(AStore, QStringLiteral("FontStyle"), INT32_MIN, INT32_MAX, 0) &
                   (fsKursiv | fsFett | fsUnterstrichen | fsDurchgestrichen);
-    E.HintColor = ZahlIn(AStore, QStringLiteral("HintColor"), 0, 18, E.HintColor);
+    // Any number is a colour number: one outside the table selects its first colour.
+    E.HintColor = ZahlIn(AStore, QStringLiteral("HintColor"), INT32_MIN, INT32_MAX, E.HintColor);
     E.Filename = Text(AStore, QStringLiteral("Filename"));
     return E;
 }

@@ -57,6 +57,9 @@ private slots:
         QCOMPARE(G.FontStyle, E.FontStyle);
         QCOMPARE(G.HintColor, E.HintColor);
         QCOMPARE(G.Filename, E.Filename);
+        // A colour number outside the table is kept; the colour dialog turns it into its first.
+        S.setValue("HintColor", 19);
+        QCOMPARE(TEinstellungen::Laden(S).HintColor, 19);
         // The system colour survives as well.
         E.FontColor = FensterTextFarbe;
         E.Speichern(S);
@@ -79,8 +82,8 @@ private slots:
                                     << "0";
         QTest::newRow("FontSize huge") << "FontSize"
                                        << "99999999999";
-        QTest::newRow("HintColor 19") << "HintColor"
-                                      << "19";
+        QTest::newRow("HintColor text") << "HintColor"
+                                        << "hell";
         QTest::newRow("FontCharSet 256") << "FontCharSet"
                                          << "256";
         QTest::newRow("FontName empty") << "FontName"
