@@ -47,9 +47,19 @@ void TEintragsModell::ZeilenFuellen() {
     endResetModel();
 }
 
-void TEintragsModell::ZeileEinfuegen(int ANr) {
+void TEintragsModell::ZeileEinfuegen(int ANr, const std::function<void()> &AAenderung) {
     const int Nr = (ANr < 0 || ANr > FZeilen) ? FZeilen : ANr;
     beginInsertRows({}, Nr, Nr);
+    if (AAenderung)
+        AAenderung();
     ++FZeilen;
     endInsertRows();
+}
+
+void TEintragsModell::ZeilenEntfernen(int AErste, int ALetzte,
+                                      const std::function<void()> &AAenderung) {
+    beginRemoveRows({}, AErste, ALetzte);
+    AAenderung();
+    FZeilen -= ALetzte - AErste + 1;
+    endRemoveRows();
 }

@@ -7,6 +7,8 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+
 class TEintragsModell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -21,8 +23,12 @@ public:
     void ZeilenEntfernen();
     // Shows every entry of the book, first to last.
     void ZeilenFuellen();
-    // A new row at ANr (at the end when ANr is -1) for the entry the book now holds there.
-    void ZeileEinfuegen(int ANr);
+    // A new row at ANr (at the end when ANr is -1) for the entry that AAenderung puts into the
+    // book there; without AAenderung the book holds it already. Changing the book between the
+    // notices lets every view and cache see the rows exactly before and after the change.
+    void ZeileEinfuegen(int ANr, const std::function<void()> &AAenderung = {});
+    // Removes the rows AErste to ALetzte while AAenderung takes their entries out of the book.
+    void ZeilenEntfernen(int AErste, int ALetzte, const std::function<void()> &AAenderung);
 
 private:
     const TDaten &FDaten;

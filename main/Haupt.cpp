@@ -6,6 +6,7 @@
 #include "FehlerAnzeige.h"
 #include "Hintergrund.h"
 #include "Layout.h"
+#include "Neu.h"
 #include "Plattform.h"
 #include "ResConst.h"
 #include "ScreenReaderFront.h"
@@ -64,6 +65,8 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     Button3 = new QPushButton(Flaeche);
     Button2->setDefault(true);
     Button2->setAutoDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     // The status bar carries two panels and no size grip.
     statusBar()->setSizeGripEnabled(false);
@@ -83,6 +86,9 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     Timer0 = new QTimer(this);
     Timer0->setInterval(25);
     connect(Timer0, &QTimer::timeout, this, &TForm1::Timer0Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(25);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     CaptionZuweisen();
     // The font of the font dialog until the settings name another.
@@ -93,6 +99,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
 
     GlobalScreenReaderFront = std::make_unique<TScreenReaderFront>();
     GlobalScreenReaderFront->Load();
+    NeuForm = new TNeuForm(this);
 }
 
 TForm1::~TForm1() {
@@ -125,6 +132,9 @@ void TForm1::showEvent(QShowEvent *AEvent) {
     CreateListView();
     SetLvDaten(0);
     SetHistoryMenuList();
+    // An empty book: offer to create the first entry once the window is up.
+    if (ItemIndex() == -1)
+        Timer1->start();
 }
 
 void TForm1::resizeEvent(QResizeEvent *AEvent) {

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -24,6 +26,7 @@ class QTimer;
 class QTreeView;
 class TEintragsModell;
 class THintergrundForm;
+class TNeuForm;
 struct TDateiDialog;
 
 class TForm1 : public QMainWindow {
@@ -63,6 +66,7 @@ public:
     void SetHistoryMenuList();
     void HistoryItemClick(QAction *ASender);
     TDaten MarkierunginDaten() const;
+    void MarkiereDaten(const TDaten &ADaten);
     void SetUndoDaten();
 
     // The shared state of the program's commands.
@@ -88,7 +92,9 @@ public:
     std::array<QLabel *, 2> StatusPanels{};
     QMenu *PuMenu1 = nullptr;
     QTimer *Timer0 = nullptr;
+    QTimer *Timer1 = nullptr;
     THintergrundForm *HintergrundForm = nullptr;
+    TNeuForm *NeuForm = nullptr;
 
     QMenu *MenuDatei = nullptr;
     QAction *MenuDateiOeffnen = nullptr;
@@ -149,6 +155,19 @@ public:
     void MenuAnsDetailNamenClick();
     void MenuAnsSchriftartClick();
     void MenuAnsHintergrundClick();
+    void MenuAktClick();
+    void PuMenu1Popup();
+    void Button1Click();
+    void Button3Click();
+    void MenuAktDuplizierenClick();
+    void MenuAktZurueckClick();
+    void MenuAktAlleMarkierenClick();
+    void MenuAktEinfuegenClick();
+    // Copies for a sender whose tag (data) is 2, cuts for any other.
+    void MenuAktAusschneidenKopierenClick(const QAction *ASender);
+    // Asks first when there is a sender; cut deletes without one.
+    void MenuAktLoeschenClick(const QObject *ASender);
+    void Timer1Timer();
     void ListView1ColumnClick(int AColumn);
     void Timer0Timer();
     // Handles the quit and activate requests that reach the program from outside.
@@ -164,8 +183,10 @@ private:
     void SchalterEinrichten();
     void FensterEinrichten();
     void MenusAnlegen();
+    void AktionenVerbinden();
+    void PuMenu1Verbinden();
     void MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAktion,
-                    void (TForm1::*ABefehl)());
+                    const std::function<void()> &ABefehl);
     void MenuBefehleFreigeben(QMenu *AMenu);
     void MenuSortNrClick(QAction *ASender);
     void MenuSortAufAbClick(QAction *ASender);
@@ -175,6 +196,16 @@ private:
     bool FormCloseQuery();
     void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
     void MerkeActiveControl();
+    // The marked rows as sorted, non-overlapping [first, last] ranges.
+    std::vector<std::pair<int, int>> MarkierteBereiche() const;
+    int MarkierteAnzahl() const;
+    // Focuses row ANr (none when outside the rows) and leaves the marks as they are.
+    void SetFokusZeile(int ANr, bool AScrollS);
+    void BefehleFreigeben(QAction *ANeu, QAction *ABearbeiten, QAction *ADuplizieren,
+                          QAction *AZurueck, QAction *AAlleMarkieren, QAction *AEinfuegen,
+                          QAction *AKopieren, QAction *AAusschneiden);
+    bool EintragsDialog(const QString &ACaption, const TDatenRec *ADatenRec);
+    void EintragAufnehmen(const TDatenRec &ADatenRec, int AAltNr);
     void VerlaufLadenSpeichern(bool LadenS);
 
     QString FFilename;

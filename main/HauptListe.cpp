@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 
@@ -27,10 +28,11 @@ QString Gruppiert(int AZahl) {
     return Ziffern;
 }
 
-// The marked rows as sorted, non-overlapping [first, last] ranges.
-std::vector<std::pair<int, int>> MarkierteBereiche(const QItemSelectionModel *AAuswahl) {
+} // namespace
+
+std::vector<std::pair<int, int>> TForm1::MarkierteBereiche() const {
     std::vector<std::pair<int, int>> Bereiche;
-    for (const QItemSelectionRange &R : AAuswahl->selection())
+    for (const QItemSelectionRange &R : ListView1->selectionModel()->selection())
         Bereiche.emplace_back(R.top(), R.bottom());
     std::sort(Bereiche.begin(), Bereiche.end());
     std::vector<std::pair<int, int>> Vereint;
@@ -42,8 +44,6 @@ std::vector<std::pair<int, int>> MarkierteBereiche(const QItemSelectionModel *AA
     }
     return Vereint;
 }
-
-} // namespace
 
 void TForm1::CreateListView() {
     FModell->SpaltenAnlegen();
@@ -83,12 +83,54 @@ void TForm1::SetItemIndex(int AItemIndex) {
     ListView1->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
 }
 
+void TForm1::SetFokusZeile(int ANr, bool AScrollS) {
+    QItemSelectionModel *Auswahl = ListView1->selectionModel();
+    if (ANr < 0 || ANr >= FModell->rowCount()) {
+        Auswahl->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex Zeile = FModell->index(ANr, 0);
+    Auswahl->setCurrentIndex(Zeile, QItemSelectionModel::NoUpdate);
+    if (AScrollS)
+        ListView1->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
+}
+
+int TForm1::MarkierteAnzahl() const {
+    int Anzahl = 0;
+    for (const auto &[Erste, Letzte] : MarkierteBereiche())
+        Anzahl += Letzte - Erste + 1;
+    return Anzahl;
+}
+
 TDaten TForm1::MarkierunginDaten() const {
     TDaten Markiert;
-    for (const auto &[Erste, Letzte] : MarkierteBereiche(ListView1->selectionModel()))
+    for (const auto &[Erste, Letzte] : MarkierteBereiche())
         for (int i = Erste; i <= Letzte && i < Daten.Count(); ++i)
             Markiert.Add(Daten.Liste[i]);
     return Markiert;
+}
+
+// Every row whose entry is identical to one of ADaten is marked, also a second row of an entry
+// that the book holds twice. The marks go in as whole ranges onto an empty selection: Qt compares
+// and merges selections range by range, which marking row by row would make quadratic.
+void TForm1::MarkiereDaten(const TDaten &ADaten) {
+    QItemSelectionModel *Auswahl = ListView1->selectionModel();
+    Auswahl->clearSelection();
+    const QSet<TDatenRec> Gesucht(ADaten.Liste.cbegin(), ADaten.Liste.cend());
+    const auto Markieren = [&](int ANr) { return Gesucht.contains(Daten.Liste[ANr]); };
+    const int LetzteSpalte = FModell->columnCount() - 1;
+    QItemSelection Zeilen;
+    for (int i = 0; i < Daten.Count(); ++i) {
+        if (!Markieren(i))
+            continue;
+        const int Erste = i;
+        while (i + 1 < Daten.Count() && Markieren(i + 1))
+            ++i;
+        Zeilen.append(
+            QItemSelectionRange(FModell->index(Erste, 0), FModell->index(i, LetzteSpalte)));
+    }
+    Auswahl->select(Zeilen, QItemSelectionModel::Select);
+    SetFokusZeile(Zeilen.isEmpty() ? -1 : Zeilen.first().top(), true);
 }
 
 void TForm1::SetUndoDaten() {
@@ -127,12 +169,9 @@ void TForm1::ListView1ColumnClick(int AColumn) {
 }
 
 void TForm1::SetStatusZeile(int AWert) {
-    int Markiert = 0;
-    for (const auto &[Erste, Letzte] : MarkierteBereiche(ListView1->selectionModel()))
-        Markiert += Letzte - Erste + 1;
     const QString Zeile =
         QStringLiteral("Eintrag: %1/%2|%3 markiert")
-            .arg(Gruppiert(AWert), Gruppiert(FModell->rowCount()), Gruppiert(Markiert));
+            .arg(Gruppiert(AWert), Gruppiert(FModell->rowCount()), Gruppiert(MarkierteAnzahl()));
     // Unchanged text is not set again: a screen reader would hear a change every 25 ms.
     if (StatusPanels[0]->text() != Zeile)
         StatusPanels[0]->setText(Zeile);

@@ -40,43 +40,44 @@ void TForm1::MenusAnlegen() {
     MenuDateiBeenden = Eintrag(MenuDatei, QStringLiteral("&Beenden"), QStringLiteral("Alt+F4"));
     connect(MenuDatei, &QMenu::aboutToShow, this, &TForm1::MenuDateiClick);
     MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiOeffnen,
-               &TForm1::MenuDateiOeffnenClick);
+               [this] { MenuDateiOeffnenClick(); });
     MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSpeichern,
-               &TForm1::MenuDateiSpeichernClick);
+               [this] { MenuDateiSpeichernClick(); });
     MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSpeichernUnter,
-               &TForm1::MenuDateiSpeichernUnterClick);
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiClose, &TForm1::MenuDateiCloseClick);
+               [this] { MenuDateiSpeichernUnterClick(); });
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiClose,
+               [this] { MenuDateiCloseClick(); });
     connect(MenuDateiBeenden, &QAction::triggered, this, &TForm1::MenuDateiBeendenClick);
 
     MenuAkt = menuBar()->addMenu(QStringLiteral("A&ktionen"));
-    MenuAktNeu =
-        Spaeter(Eintrag(MenuAkt, QStringLiteral("&Neuer Eintrag..."), QStringLiteral("Ctrl+N")));
+    MenuAktNeu = Eintrag(MenuAkt, QStringLiteral("&Neuer Eintrag..."), QStringLiteral("Ctrl+N"));
     MenuAktDetails =
         Spaeter(Eintrag(MenuAkt, QStringLiteral("&Details aller markierten Einträge..."),
                         QStringLiteral("Ctrl+D")));
-    MenuAktBearbeiten = Spaeter(
-        Eintrag(MenuAkt, QStringLiteral("Eintrag &bearbeiten..."), QStringLiteral("Ctrl+B")));
-    MenuAktDuplizieren = Spaeter(
-        Eintrag(MenuAkt, QStringLiteral("Eintrag du&plizieren..."), QStringLiteral("Ctrl+P")));
+    MenuAktBearbeiten =
+        Eintrag(MenuAkt, QStringLiteral("Eintrag &bearbeiten..."), QStringLiteral("Ctrl+B"));
+    MenuAktDuplizieren =
+        Eintrag(MenuAkt, QStringLiteral("Eintrag du&plizieren..."), QStringLiteral("Ctrl+P"));
     MenuAktMenuMail = SpaeterMenu(MenuAkt->addMenu(QStringLiteral("E-&Mail senden an")));
     MenuAktMenuMail->menuAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
     MenuAktMenuWeb = SpaeterMenu(MenuAkt->addMenu(QStringLiteral("&Webseite besuchen")));
     MenuAktMenuWeb->menuAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
-    MenuAktZurueck = Spaeter(
-        Eintrag(MenuAkt, QStringLiteral("Änderung &zurücksetzen"), QStringLiteral("Ctrl+Z")));
-    MenuAktAlleMarkieren = Spaeter(
-        Eintrag(MenuAkt, QStringLiteral("&Alle Einträge markieren"), QStringLiteral("Ctrl+A")));
+    MenuAktZurueck =
+        Eintrag(MenuAkt, QStringLiteral("Änderung &zurücksetzen"), QStringLiteral("Ctrl+Z"));
+    MenuAktAlleMarkieren =
+        Eintrag(MenuAkt, QStringLiteral("&Alle Einträge markieren"), QStringLiteral("Ctrl+A"));
     MenuAktEinfuegen =
-        Spaeter(Eintrag(MenuAkt, QStringLiteral("Ausgeschnittene/Kopierte Einträge e&infügen"),
-                        QStringLiteral("Ctrl+V")));
-    MenuAktKopieren = Spaeter(
-        Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &kopieren"), QStringLiteral("Ctrl+C")));
-    MenuAktAusschneiden = Spaeter(Eintrag(
-        MenuAkt, QStringLiteral("Markierte Einträge aus&schneiden"), QStringLiteral("Ctrl+X")));
-    MenuAktLoeschen = Spaeter(
-        Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &löschen"), QStringLiteral("Del")));
+        Eintrag(MenuAkt, QStringLiteral("Ausgeschnittene/Kopierte Einträge e&infügen"),
+                QStringLiteral("Ctrl+V"));
+    MenuAktKopieren =
+        Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &kopieren"), QStringLiteral("Ctrl+C"));
+    MenuAktAusschneiden = Eintrag(MenuAkt, QStringLiteral("Markierte Einträge aus&schneiden"),
+                                  QStringLiteral("Ctrl+X"));
+    MenuAktLoeschen =
+        Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &löschen"), QStringLiteral("Del"));
     MenuAktExport = Spaeter(Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &exportieren..."),
                                     QStringLiteral("Ctrl+E")));
+    AktionenVerbinden();
 
     MenuSuchen = menuBar()->addMenu(QStringLiteral("&Suchen"));
     MenuSuchenSuchen =
@@ -124,20 +125,57 @@ void TForm1::MenusAnlegen() {
     MenuHilfe = SpaeterMenu(menuBar()->addMenu(QStringLiteral("&Hilfe")));
 
     PuMenu1 = new QMenu(this);
-    PuNeu = Spaeter(Eintrag(PuMenu1, MenuAktNeu->text()));
-    PuBearbeiten = Spaeter(Eintrag(PuMenu1, MenuAktBearbeiten->text()));
-    PuDuplizieren = Spaeter(Eintrag(PuMenu1, MenuAktDuplizieren->text()));
+    PuNeu = Eintrag(PuMenu1, MenuAktNeu->text());
+    PuBearbeiten = Eintrag(PuMenu1, MenuAktBearbeiten->text());
+    PuDuplizieren = Eintrag(PuMenu1, MenuAktDuplizieren->text());
     PuMenuMail = SpaeterMenu(PuMenu1->addMenu(MenuAktMenuMail->title()));
     PuMenuWeb = SpaeterMenu(PuMenu1->addMenu(MenuAktMenuWeb->title()));
-    PuZurueck = Spaeter(Eintrag(PuMenu1, MenuAktZurueck->text()));
-    PuAlleMarkieren = Spaeter(Eintrag(PuMenu1, MenuAktAlleMarkieren->text()));
-    PuEinfuegen = Spaeter(Eintrag(PuMenu1, MenuAktEinfuegen->text()));
-    PuKopieren = Spaeter(Eintrag(PuMenu1, MenuAktKopieren->text()));
-    PuAusschneiden = Spaeter(Eintrag(PuMenu1, MenuAktAusschneiden->text()));
+    PuZurueck = Eintrag(PuMenu1, MenuAktZurueck->text());
+    PuAlleMarkieren = Eintrag(PuMenu1, MenuAktAlleMarkieren->text());
+    PuEinfuegen = Eintrag(PuMenu1, MenuAktEinfuegen->text());
+    PuKopieren = Eintrag(PuMenu1, MenuAktKopieren->text());
+    PuAusschneiden = Eintrag(PuMenu1, MenuAktAusschneiden->text());
+    PuMenu1Verbinden();
+}
+
+// The entry commands of the menu "A&ktionen": each runs the menu's open handler first.
+void TForm1::AktionenVerbinden() {
+    MenuAktKopieren->setData(2);
+    MenuAktAusschneiden->setData(1);
+    connect(MenuAkt, &QMenu::aboutToShow, this, &TForm1::MenuAktClick);
+    const auto Befehl = [this](QAction *AAktion, const std::function<void()> &ABefehl) {
+        MenuBefehl(MenuAkt, &TForm1::MenuAktClick, AAktion, ABefehl);
+    };
+    Befehl(MenuAktNeu, [this] { Button1Click(); });
+    Befehl(MenuAktBearbeiten, [this] { Button3Click(); });
+    Befehl(MenuAktDuplizieren, [this] { MenuAktDuplizierenClick(); });
+    Befehl(MenuAktZurueck, [this] { MenuAktZurueckClick(); });
+    Befehl(MenuAktAlleMarkieren, [this] { MenuAktAlleMarkierenClick(); });
+    Befehl(MenuAktEinfuegen, [this] { MenuAktEinfuegenClick(); });
+    Befehl(MenuAktKopieren, [this] { MenuAktAusschneidenKopierenClick(MenuAktKopieren); });
+    Befehl(MenuAktAusschneiden, [this] { MenuAktAusschneidenKopierenClick(MenuAktAusschneiden); });
+    Befehl(MenuAktLoeschen, [this] { MenuAktLoeschenClick(MenuAktLoeschen); });
+}
+
+// The context menu's items run the commands of their twins; they can be chosen only from the
+// open menu, whose open handler has just set them.
+void TForm1::PuMenu1Verbinden() {
+    PuKopieren->setData(2);
+    PuAusschneiden->setData(1);
+    connect(PuMenu1, &QMenu::aboutToShow, this, &TForm1::PuMenu1Popup);
+    connect(PuNeu, &QAction::triggered, this, &TForm1::Button1Click);
+    connect(PuBearbeiten, &QAction::triggered, this, &TForm1::Button3Click);
+    connect(PuDuplizieren, &QAction::triggered, this, &TForm1::MenuAktDuplizierenClick);
+    connect(PuZurueck, &QAction::triggered, this, &TForm1::MenuAktZurueckClick);
+    connect(PuAlleMarkieren, &QAction::triggered, this, &TForm1::MenuAktAlleMarkierenClick);
+    connect(PuEinfuegen, &QAction::triggered, this, &TForm1::MenuAktEinfuegenClick);
+    for (QAction *Aktion : {PuKopieren, PuAusschneiden})
+        connect(Aktion, &QAction::triggered, this,
+                [this, Aktion] { MenuAktAusschneidenKopierenClick(Aktion); });
 }
 
 void TForm1::MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAktion,
-                        void (TForm1::*ABefehl)()) {
+                        const std::function<void()> &ABefehl) {
     // A shortcut fires without its menu opening: run the menu's open handler first and do nothing
     // when it leaves the item disabled. While the menu is closed its items stay enabled, so that
     // their shortcuts keep reaching this check.
@@ -150,7 +188,7 @@ void TForm1::MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAkti
         const bool Erlaubt = AAktion->isEnabled();
         MenuBefehleFreigeben(AMenu);
         if (Erlaubt)
-            (this->*ABefehl)();
+            ABefehl();
     });
 }
 

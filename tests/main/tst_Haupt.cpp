@@ -1,8 +1,7 @@
 #include "Einstellungen.h"
 #include "EintragsModell.h"
-#include "Haupt.h"
+#include "HauptFixture.h"
 #include "ResConst.h"
-#include "SkriptPlattform.h"
 #include "TestRegister.h"
 
 #include <QAction>
@@ -13,63 +12,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTreeView>
 
-#include <memory>
-
-namespace {
-
-TDatenRec Eintrag(const QString &Vorname, const QString &Nachname = QStringLiteral("Berg")) {
-    TDatenRec R;
-    R.Vorname = Vorname;
-    R.Nachname = Nachname;
-    return R;
-}
-
-TDaten Buch(int Anzahl) {
-    TDaten D;
-    for (int i = 0; i < Anzahl; ++i)
-        D.Add(Eintrag(QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0')),
-                      QStringLiteral("N%1").arg(Anzahl - i)));
-    return D;
-}
-
-} // namespace
-
-class THauptTest : public QObject {
+class THauptTest : public THauptTestBasis {
     Q_OBJECT
-
-    QTemporaryDir Ordner;
-    std::unique_ptr<TForm1> F;
-    TSkriptPlattform *P = nullptr;
-    std::unique_ptr<TPlattform> AltePlattform;
-
-    QString Pfad(const QString &AName) const { return Ordner.filePath(AName); }
-
-    QString BuchDatei(const QString &AName, int AAnzahl) {
-        const QString P_ = Pfad(AName);
-        if (!Buch(AAnzahl).SaveToFile(P_, false))
-            qFatal("cannot write fixture");
-        return P_;
-    }
-
-    QString Status() {
-        F->Timer0Timer();
-        return F->StatusPanels[0]->text();
-    }
-
-    void Markiere(int AZeile) {
-        F->ListView1->selectionModel()->select(F->ListView1->model()->index(AZeile, 0),
-                                               QItemSelectionModel::Select |
-                                                   QItemSelectionModel::Rows);
-    }
-
-    // Opens a book through the open command, answering the dialog with APfad.
-    void Oeffnen(const QString &APfad) {
-        P->DateiAntworten << TDateiWahl{APfad, 1};
-        F->MenuDateiOeffnen->trigger();
-    }
 
     // A change as the entry commands make it: the book and its rows in step.
     void Aendern() {
@@ -78,37 +24,6 @@ class THauptTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(Ordner.isValid());
-        auto Skript = std::make_unique<TSkriptPlattform>();
-        P = Skript.get();
-        AltePlattform = SetPlattform(std::move(Skript));
-    }
-    void cleanupTestCase() { SetPlattform(std::move(AltePlattform)); }
-
-    void init() {
-        *P = TSkriptPlattform();
-        EinstellungenOeffnen()->clear();
-        NeuesFenster();
-    }
-
-private:
-    // Creates, shows and activates a fresh main window, which loads the settings.
-    void NeuesFenster() {
-        F = std::make_unique<TForm1>();
-        F->resize(1000, 700);
-        F->show();
-        F->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(F.get()));
-    }
-
-private slots:
-    void cleanup() {
-        QVERIFY2(!P->Unerwartet, qPrintable(P->Texte().join(" | ")));
-        F->SaveDaten.Assign(F->Daten); // nothing to ask when the window goes
-        F.reset();
-    }
-
     void LeeresBuch() {
         QCOMPARE(F->ListView1->model()->columnCount(), 8);
         QCOMPARE(F->ListView1->model()->headerData(2, Qt::Horizontal).toString(),
