@@ -68,7 +68,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
-    // The status bar carries two panels and no size grip.
+    // The status bar carries two panels, placed by the layout below, and no size grip.
     statusBar()->setSizeGripEnabled(false);
     for (QLabel *&Panel : StatusPanels) {
         Panel = new QLabel(statusBar());
@@ -76,8 +76,6 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     }
     StatusPanels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StatusPanels[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    statusBar()->addWidget(StatusPanels[0]);
-    statusBar()->addWidget(StatusPanels[1], 1);
 
     MenusAnlegen();
     connect(ListView1, &QWidget::customContextMenuRequested, this,
@@ -173,8 +171,10 @@ void TForm1::SchalterEinrichten() {
     Button2->setGeometry(2 * Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
     Button3->setGeometry(Button2->x() + Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
     ListView1->setGeometry(10, 10, Breite - 20, KnopfOben - 10 - 10);
-    const int Panel0 = (statusBar()->width() / 100) * 25;
-    StatusPanels[0]->setFixedWidth(Panel0);
+    const int StatusBreite = statusBar()->width();
+    const int Panel0 = (StatusBreite / 100) * 25;
+    StatusPanels[0]->setGeometry(0, 0, Panel0, StatusHoehe);
+    StatusPanels[1]->setGeometry(Panel0, 0, StatusBreite - Panel0, StatusHoehe);
 }
 
 void TForm1::closeEvent(QCloseEvent *AEvent) {
