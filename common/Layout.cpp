@@ -10,8 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
+
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 int Zugabe(const QWidget *AControl) {
@@ -77,4 +80,15 @@ void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor
             Control->setAutoFillBackground(true);
         }
     }
+}
+
+void DialogPlatzieren(QWidget *ADialog) {
+    const QScreen *Bildschirm = ADialog->screen();
+    if (!Bildschirm)
+        return;
+    const QRect Flaeche = Bildschirm->geometry();
+    const QSize Fenster = ADialog->frameGeometry().size();
+    const int Oben = std::max(0, (Flaeche.height() - Fenster.height()) / 2 - 1);
+    const int Links = std::max(0, (Flaeche.width() - Fenster.width()) / 2 - 1);
+    ADialog->move(Flaeche.left() + Links, Flaeche.top() + Oben);
 }

@@ -19,3 +19,7 @@ int GetTextWidth(const QFont &AFont, const QString &AText);
 // itself and everything else keep the system's look.
 void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
                              const QColor &AHintergrund);
+
+// Places a dialog on the middle of its screen (task bar included), one pixel up and left, but
+// never above or left of the screen's edge: a dialog larger than the screen starts at its corner.
+void DialogPlatzieren(QWidget *ADialog);

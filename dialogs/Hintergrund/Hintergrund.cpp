@@ -3,14 +3,11 @@
 #include "Layout.h"
 #include "Utils.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -123,14 +120,7 @@ void THintergrundForm::SchalterEinrichten() {
 
 // Centred on the whole primary screen, but never with an edge off its top or left side.
 void THintergrundForm::FensterEinrichten() {
-    const QScreen *Bildschirm = QGuiApplication::primaryScreen();
-    if (!Bildschirm)
-        return;
-    const QRect Flaeche = Bildschirm->geometry();
-    const QSize Fenster = frameGeometry().size();
-    const int Oben = std::max(0, (Flaeche.height() - Fenster.height()) / 2 - 1);
-    const int Links = std::max(0, (Flaeche.width() - Fenster.width()) / 2 - 1);
-    move(Flaeche.left() + Links, Flaeche.top() + Oben);
+    DialogPlatzieren(this);
 }
 
 void THintergrundForm::showEvent(QShowEvent *AEvent) {

@@ -90,12 +90,6 @@ void TNeuForm::SchalterEinrichten() {
     FensterEinrichten();
 }
 
-// Centres the window on the screen, never above or left of its edge; at the screen's size it
-// stands at the top left corner.
 void TNeuForm::FensterEinrichten() {
-    const QRect Bildschirm = screen()->geometry();
-    const QSize Gross = frameGeometry().size();
-    const int Oben = std::max(0, (Bildschirm.height() - Gross.height()) / 2 - 1);
-    const int Links = std::max(0, (Bildschirm.width() - Gross.width()) / 2 - 1);
-    move(Bildschirm.left() + Links, Bildschirm.top() + Oben);
+    DialogPlatzieren(this);
 }
