@@ -1,0 +1,72 @@
+#pragma once
+// The details viewer: a large text area holding a copy of the details of the marked entries, to
+// read, edit, print and save. Nothing typed here goes back into the address book.
+
+#include <QDialog>
+#include <QPointer>
+
+#include "Plattform.h"
+
+class QAction;
+class QColor;
+class QFont;
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+
+class TReAnsichtForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TReAnsichtForm(QWidget *AParent = nullptr);
+
+    // How the details command uses the viewer: setWindowTitle, SchriftartZuweisen,
+    // RichEdit1->setPlainText, exec(). The result is always Rejected.
+    void SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
+                            const QColor &AHintergrund);
+
+    void CaptionZuweisen();
+    void SchalterEinrichten();
+    void FensterEinrichten();
+    void SetActiveControl();
+
+    // Event handlers.
+    void RichEdit1Change();
+    void Button1Click();
+    void PuSpeichernClick();
+    void PopupMenu1Popup();
+    void PuSeitenumbruchClick();
+    void PuSeitenumbruchEntfernenClick();
+
+    QPlainTextEdit *RichEdit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *PuSeitenumbruch = nullptr;
+    QAction *PuSeitenumbruchEntfernen = nullptr;
+    QAction *PuKopieren = nullptr;
+    QAction *PuAusschneiden = nullptr;
+    QAction *PuEinfuegen = nullptr;
+    QAction *PuAllesMarkieren = nullptr;
+    QAction *PuRueck = nullptr;
+    QAction *PuDrucken = nullptr;
+    QAction *PuSpeichern = nullptr;
+    // The save dialog as set up at creation; it keeps the last file name and file type.
+    TDateiDialog SaveDialog1;
+    QPointer<QWidget> MerkActiveControl;
+
+protected:
+    void showEvent(QShowEvent *AEvent) override;
+    // Whether the system lists any printer.
+    virtual bool DruckerVorhanden() const;
+    // Lets the user choose the printer; false when cancelled.
+    virtual bool DruckerWaehlen(QPrinter &APrinter);
+
+private:
+    void MenuAnlegen();
+    void FormShow();
+    // Whether an entry of the context menu may run now: the rule the menu's opening applies.
+    bool Erlaubt(const QAction *AEintrag) const;
+    bool HatDruckbaresZeichen() const;
+};

@@ -1,0 +1,42 @@
+// Saving the details text in the file type chosen in the save dialog.
+
+#include "ReAnsicht.h"
+#include "SpeichereText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+namespace {
+// The file types in the order of the save dialog's filter.
+TTextFormat FormatZuTyp(int AFilterIndex) {
+    switch (AFilterIndex) {
+    case 1:
+        return tfRtf;
+    case 2:
+        return tfAnsi;
+    default:
+        return tfUnicode;
+    }
+}
+} // namespace
+
+void TReAnsichtForm::PuSpeichernClick() {
+    MerkActiveControl = focusWidget();
+    if (const auto Wahl = Plattform().DateiDialog(this, SaveDialog1)) {
+        SaveDialog1.FileName = Wahl->FileName;
+        SaveDialog1.FilterIndex = Wahl->FilterIndex;
+        RichEdit1->setFocus();
+        const TTextFormat Format = FormatZuTyp(Wahl->FilterIndex);
+        std::optional<TRtfSchrift> Schrift;
+        if (Format == tfRtf)
+            Schrift = TRtfSchrift{RichEdit1->font(), RichEdit1->palette().color(QPalette::Text)};
+        if (!SpeichereText(Wahl->FileName, RichEdit1->toPlainText(), Format, Schrift))
+            Plattform().Meldung(
+                this, TMeldungsArt::Fehler,
+                QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!")
+                    .arg(QDir::toNativeSeparators(QFileInfo(Wahl->FileName).absoluteFilePath())),
+                TKnopf::Ok);
+    }
+    SetActiveControl();
+}
