@@ -1,0 +1,68 @@
+#pragma once
+// The search dialog: the text to look for, the direction and whether upper and lower case are
+// told apart. It does not search itself; its opener reads the controls after OK, and again for
+// every continued search. A cancelled showing puts back the values it was opened with, so the
+// controls always hold the last confirmed search.
+
+#include "RadioGroup.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QColor;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+class TSuchenForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSuchenForm(QWidget *AParent = nullptr);
+
+    // How the search command uses the dialog: SchriftartZuweisen, exec(); after Accepted, and for
+    // every continued search, it reads Edit1->text(), CheckBox1->isChecked() (case told apart)
+    // and RadioGroup1->ItemIndex() (0 forward, 1 backward).
+    void SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
+                            const QColor &AHintergrund);
+
+    void CaptionZuweisen();
+    void SetTabOrder();
+    void SchalterEinrichten();
+    void FensterEinrichten();
+    // True: remembers the controls' values; false: puts the remembered values back.
+    void MerkeFensterdaten(bool AMerkeS);
+
+    // Event handlers.
+    void Timer1Timer();
+    void Edit1Enter();
+    void RadioGroup1Enter();
+
+    void done(int AErgebnis) override;
+
+    QLabel *LabelEdit1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    TRadioGroup *RadioGroup1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *AEvent) override;
+
+private:
+    void FormShow();
+    void FormClose(int AErgebnis);
+    void FokusWechsel(QWidget *ANeu);
+    bool InRadioGroup1(const QWidget *AControl) const;
+
+    QString MerkEdit;
+    bool MerkGrossKleinS = false;
+    int MerkRichtungNr = 0;
+
+    // The control of this window that last had the focus: coming back to the window, or moving
+    // between the direction's buttons, is no entering.
+    const QWidget *FLetztesControl = nullptr;
+};

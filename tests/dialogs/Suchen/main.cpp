@@ -1,0 +1,8 @@
+#include "TestRegister.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication App(argc, argv);
+    return AlleTestsAusfuehren(argc, argv);
+}

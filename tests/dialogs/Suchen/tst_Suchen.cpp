@@ -1,0 +1,286 @@
+// The search dialog as the user meets it: OK only with a text, the values kept after OK and put
+// back after any other close, the speech on entering its fields, and its layout from the font.
+
+#include "FakePlatform.h"
+#include "ScreenReaderFront.h"
+#include "Suchen.h"
+#include "TestRegister.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TSuchenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TSuchenForm> F;
+    std::unique_ptr<TFakePlatform> FSprecher;
+
+    bool Zeigen() {
+        F->show();
+        F->activateWindow();
+        return QTest::qWaitForWindowActive(F.get());
+    }
+
+    // Shows the dialog modally, runs AAktion in its loop once it is active, and gives the result.
+    // A dialog still open after ten seconds is cancelled and the test fails.
+    int Modal(const std::function<void()> &AAktion) {
+        // Both timers belong to the dialog and go with this call, so none answers a later one.
+        auto *Start = new QTimer(F.get());
+        Start->setSingleShot(true);
+        connect(Start, &QTimer::timeout, F.get(), [this, &AAktion] {
+            if (QTest::qWaitForWindowActive(F.get()))
+                AAktion();
+        });
+        auto *Notbremse = new QTimer(F.get());
+        Notbremse->setSingleShot(true);
+        bool Abgelaufen = false;
+        connect(Notbremse, &QTimer::timeout, F.get(), [this, &Abgelaufen] {
+            Abgelaufen = true;
+            F->reject();
+        });
+        Start->start(0);
+        Notbremse->start(10000);
+        const int Ergebnis = F->exec();
+        delete Start;
+        delete Notbremse;
+        if (Abgelaufen)
+            QTest::qFail("the dialog was still open after ten seconds", __FILE__, __LINE__);
+        return Ergebnis;
+    }
+
+    // What reached the screen reader's speech since the last call.
+    QStringList Gesprochen() {
+        QStringList Texte;
+        for (const QString &Zeile : FSprecher->Neu())
+            if (Zeile.startsWith(QLatin1String("NVDA speakText ")))
+                Texte << Zeile.mid(15);
+        return Texte;
+    }
+
+    // Confirms the search for Anna, backward, with case told apart.
+    void AnnaRueckwaerts() {
+        const int Ergebnis = Modal([this] {
+            QTest::keyClicks(F->Edit1, "Anna");
+            F->RadioGroup1->SetItemIndex(1);
+            F->CheckBox1->setChecked(true);
+            QTRY_VERIFY(F->Button1->isEnabled());
+            QTest::keyClick(F->Edit1, Qt::Key_Return);
+        });
+        QCOMPARE(Ergebnis, int(QDialog::Accepted));
+    }
+
+    void Werte(const QString &AText, int ARichtung, bool AGrossKlein) {
+        QCOMPARE(F->Edit1->text(), AText);
+        QCOMPARE(F->RadioGroup1->ItemIndex(), ARichtung);
+        QCOMPARE(F->CheckBox1->isChecked(), AGrossKlein);
+    }
+
+private slots:
+    void init() {
+        FSprecher = std::make_unique<TFakePlatform>();
+        FSprecher->Fenster = {NvdaFenster};
+        GlobalScreenReaderFront = std::make_unique<TScreenReaderFront>(*FSprecher);
+        GlobalScreenReaderFront->Load();
+        F = std::make_unique<TSuchenForm>();
+        F->SchriftartZuweisen(QFont(QStringLiteral("DejaVu Sans"), 12), Qt::black, Qt::white);
+    }
+
+    void cleanup() {
+        F.reset();
+        GlobalScreenReaderFront.reset();
+        FSprecher.reset();
+    }
+
+    void ErsteAnzeige() {
+        QVERIFY(Zeigen());
+        QCOMPARE(F->windowTitle(), QStringLiteral("Suchen"));
+        Werte(QString(), 0, false);
+        QVERIFY(!F->Button1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), F->Edit1);
+        // Enter does nothing while OK is disabled.
+        QTest::keyClick(F->Edit1, Qt::Key_Return);
+        QVERIFY(F->isVisible());
+    }
+
+    void OkFreigabe() {
+        QVERIFY(Zeigen());
+        QTest::keyClicks(F->Edit1, "  ");
+        QTRY_VERIFY(F->Button1->isEnabled());
+        F->Edit1->clear();
+        QTRY_VERIFY(!F->Button1->isEnabled());
+    }
+
+    void OkBehaeltWerte() {
+        AnnaRueckwaerts();
+        Werte(QStringLiteral("Anna"), 1, true);
+        QVERIFY(!F->Timer1->isActive());
+        // The next showing offers the old text selected, so that typing replaces it.
+        QVERIFY(Zeigen());
+        QCOMPARE(F->Edit1->selectedText(), QStringLiteral("Anna"));
+        Werte(QStringLiteral("Anna"), 1, true);
+        QVERIFY(F->Button1->isEnabled());
+    }
+
+    void AbbrechenStelltZurueck_data() {
+        QTest::addColumn<int>("Weg");
+        QTest::newRow("Abbrechen") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("Fenster schließen") << 2;
+    }
+    void AbbrechenStelltZurueck() {
+        QFETCH(int, Weg);
+        AnnaRueckwaerts();
+        const int Ergebnis = Modal([this, Weg] {
+            F->Edit1->clear();
+            QTest::keyClicks(F->Edit1, "Berg");
+            F->RadioGroup1->SetItemIndex(0);
+            F->CheckBox1->setChecked(false);
+            if (Weg == 0)
+                QTest::mouseClick(F->Button2, Qt::LeftButton);
+            else if (Weg == 1)
+                QTest::keyClick(F->Edit1, Qt::Key_Escape);
+            else
+                F->close();
+        });
+        QCOMPARE(Ergebnis, int(QDialog::Rejected));
+        Werte(QStringLiteral("Anna"), 1, true);
+        QVERIFY(!F->Timer1->isActive());
+    }
+
+    // Tab walks the window; only entering the text field or the direction group speaks, and moving
+    // between the direction's buttons is no entering.
+    void TabFolgeUndSprache() {
+        QVERIFY(Zeigen());
+        QCOMPARE(Gesprochen(), QStringList{"Suchtext:"});
+        QTest::keyClicks(F->Edit1, "Anna");
+        QTRY_VERIFY(F->Button1->isEnabled());
+        QRadioButton *Vorwaerts = F->RadioGroup1->Items()[0];
+        QRadioButton *Rueckwaerts = F->RadioGroup1->Items()[1];
+        const auto Taste = [](Qt::Key ATaste) {
+            QTest::keyClick(QApplication::focusWidget(), ATaste);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(Taste(Qt::Key_Tab), F->CheckBox1);
+        QCOMPARE(Gesprochen(), QStringList());
+        QCOMPARE(Taste(Qt::Key_Tab), Vorwaerts);
+        QCOMPARE(Gesprochen(), QStringList{"Richtung:"});
+        QCOMPARE(Taste(Qt::Key_Down), Rueckwaerts);
+        QCOMPARE(F->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(Gesprochen(), QStringList());
+        QCOMPARE(Taste(Qt::Key_Tab), F->Button1);
+        QCOMPARE(Taste(Qt::Key_Tab), F->Button2);
+        QCOMPARE(Gesprochen(), QStringList());
+        QCOMPARE(Taste(Qt::Key_Tab), F->Edit1);
+        QCOMPARE(Gesprochen(), QStringList{"Suchtext:"});
+        QCOMPARE(Taste(Qt::Key_Backtab), F->Button2);
+        QCOMPARE(Taste(Qt::Key_Backtab), F->Button1);
+        QCOMPARE(Taste(Qt::Key_Backtab), Rueckwaerts);
+        QCOMPARE(Gesprochen(), QStringList{"Richtung:"});
+    }
+
+    // Coming back to the window from another one is no entering.
+    void RueckkehrSprichtNicht() {
+        QVERIFY(Zeigen());
+        QCOMPARE(Gesprochen(), QStringList{"Suchtext:"});
+        QDialog Box(F.get());
+        Box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Box));
+        Box.close();
+        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+        QCOMPARE(F->focusWidget(), F->Edit1);
+        QCOMPARE(Gesprochen(), QStringList());
+    }
+
+    void OhneScreenReader() {
+        GlobalScreenReaderFront.reset();
+        QVERIFY(Zeigen());
+        QTest::keyClick(F->Edit1, Qt::Key_Tab);
+        QTest::keyClick(F->CheckBox1, Qt::Key_Tab);
+        QCOMPARE(Gesprochen(), QStringList());
+    }
+
+    void NamenUndTasten() {
+        QVERIFY(Zeigen());
+        const auto Name = [](QWidget *AControl) {
+            return QAccessible::queryAccessibleInterface(AControl)->text(QAccessible::Name);
+        };
+        QCOMPARE(Name(F->Edit1), QStringLiteral("Suchtext:"));
+        QCOMPARE(Name(F->RadioGroup1), QStringLiteral("Richtung:"));
+        QCOMPARE(F->LabelEdit1->buddy(), F->Edit1);
+        for (QWidget *Control :
+             QList<QWidget *>{F->CheckBox1, F->RadioGroup1->Items()[0], F->RadioGroup1->Items()[1],
+                              F->Button1, F->Button2})
+            QVERIFY2(!Name(Control).isEmpty(), qPrintable(Control->objectName()));
+        // The label's accelerator moves to the text field.
+        F->Button2->setFocus();
+        QTest::keyClick(F->Button2, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), F->Edit1);
+    }
+
+    void Layout_data() {
+        QTest::addColumn<int>("Punkte");
+        QTest::newRow("12 pt") << 12;
+        QTest::newRow("48 pt") << 48;
+    }
+    void Layout() {
+        QFETCH(int, Punkte);
+        const QFont Schrift(QStringLiteral("DejaVu Sans"), Punkte, QFont::Bold);
+        const QColor Hintergrund(0xFF, 0xFF, 0xC0);
+        F->SchriftartZuweisen(Schrift, Qt::darkBlue, Hintergrund);
+        QVERIFY(Zeigen());
+        const int Zeile = QFontMetrics(Schrift).height();
+        const int W = F->LabelEdit1->width();
+        QVERIFY(W >= F->LabelEdit1->sizeHint().width());
+
+        const QRect Feld = F->Edit1->geometry();
+        QCOMPARE(Feld, QRect(10 + W + 5, 10, 3 * W, Zeile + 8));
+        QCOMPARE(F->LabelEdit1->x(), 10);
+        QVERIFY(qAbs(F->LabelEdit1->geometry().center().y() - Feld.center().y()) <= 1);
+        const QRect Gruppe = F->RadioGroup1->geometry();
+        QCOMPARE(Gruppe, QRect(Feld.right() + 1 + 10, 10, 2 * W, 4 * (Zeile + 8)));
+        for (QRadioButton *Knopf : F->RadioGroup1->Items()) {
+            QVERIFY(F->RadioGroup1->rect().contains(Knopf->geometry()));
+            QVERIFY(Knopf->height() >= Zeile);
+        }
+        QCOMPARE(F->CheckBox1->geometry(),
+                 QRect(10, Gruppe.bottom() + 1 - (Zeile + 8), W + 5 + 3 * W, Zeile + 8));
+
+        // Two buttons with equal gaps before, between and after them, 10 below the group.
+        const int Breite = Gruppe.right() + 1 + 10;
+        QCOMPARE(F->size(), QSize(Breite, Gruppe.bottom() + 1 + 10 + Zeile + 12 + 10));
+        const int Abstand = (Breite - 250) / 3;
+        QCOMPARE(F->Button1->geometry(), QRect(Abstand, Gruppe.bottom() + 11, 125, Zeile + 12));
+        QCOMPARE(F->Button2->geometry(),
+                 QRect(2 * Abstand + 125, Gruppe.bottom() + 11, 125, Zeile + 12));
+        QCOMPARE(F->Button1->font().pointSize(), Punkte);
+
+        // Centred on the screen, or at its edge when larger than it.
+        const QRect Bildschirm = F->screen()->geometry();
+        const QRect Rahmen = F->frameGeometry();
+        QCOMPARE(Rahmen.x(), std::max(0, (Bildschirm.width() - Rahmen.width()) / 2 - 1));
+        QCOMPARE(Rahmen.y(), std::max(0, (Bildschirm.height() - Rahmen.height()) / 2 - 1));
+
+        for (QWidget *Control :
+             QList<QWidget *>{F->LabelEdit1, F->Edit1, F->RadioGroup1, F->CheckBox1}) {
+            QCOMPARE(Control->font(), Schrift);
+            QVERIFY(Control->autoFillBackground());
+        }
+        QCOMPARE(F->Edit1->palette().color(QPalette::Base), Hintergrund);
+        QCOMPARE(F->RadioGroup1->palette().color(QPalette::Window), Hintergrund);
+    }
+};
+
+ZW_TEST(TSuchenTest);
+#include "tst_Suchen.moc"
