@@ -1,5 +1,6 @@
 // Times the main window on generated books, offscreen: opening a book (read, sort, refill),
-// sorting again by another column, and one tick of the status line. Prints one Markdown table.
+// sorting again by another column, one tick of the status line, and the details text of all
+// entries, built and put into the viewer. Prints one Markdown table.
 //
 //   zw_bench_fenster [--sizes 100000,1000000] [--runs N]
 
@@ -7,9 +8,11 @@
 #include "Haupt.h"
 #include "Messung.h"
 #include "Plattform.h"
+#include "ReAnsicht.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -52,6 +55,15 @@ void MissFenster(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabell
     ATabelle.Eintragen(
         QStringLiteral("Status line tick (all rows marked)"), AAnzahl,
         Zelle(MedianZeit(ALaeufe, [&] { return Stoppe([&] { Fenster.Timer0Timer(); }); })));
+    QString Details;
+    ATabelle.Eintragen(QStringLiteral("Details text (all rows marked)"), AAnzahl,
+                       Zelle(MedianZeit(ALaeufe, [&] {
+                           return Stoppe([&] { Details = Fenster.GetDetailsText(); });
+                       })));
+    ATabelle.Eintragen(
+        QStringLiteral("Details text into the viewer"), AAnzahl, Zelle(MedianZeit(ALaeufe, [&] {
+            return Stoppe([&] { Fenster.ReAnsichtForm->RichEdit1->setPlainText(Details); });
+        })));
     Fenster.SaveDaten.Assign(Fenster.Daten);
 }
 

@@ -8,6 +8,14 @@ QString StripAmpersand(QString AText) {
     return AText.remove(QLatin1Char('&'));
 }
 
+QString Gruppiert(int AZahl) {
+    QString Ziffern = QString::number(AZahl);
+    const qsizetype Anfang = Ziffern.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype i = Ziffern.size() - 3; i > Anfang; i -= 3)
+        Ziffern.insert(i, QLatin1Char('.'));
+    return Ziffern;
+}
+
 bool TitelEndetMit(const QString &ATitel, const QString &AText) {
     const QString Titel = ATitel.left(260);
     if (Titel.isEmpty() || AText.isEmpty())

@@ -9,6 +9,10 @@ class QWidget;
 // A caption without its accelerator marks: every "&" removed.
 QString StripAmpersand(QString AText);
 
+// A count as the user reads it: the digits with a "." before each group of three, counted from
+// the right (1.234).
+QString Gruppiert(int AZahl);
+
 // True when AText occurs in ATitel and its first occurrence ends exactly at the title's end.
 bool TitelEndetMit(const QString &ATitel, const QString &AText);
 // The first of the program's top-level windows, in stacking order, whose title ends with AText

@@ -8,6 +8,7 @@
 #include "Layout.h"
 #include "Neu.h"
 #include "Plattform.h"
+#include "ReAnsicht.h"
 #include "ResConst.h"
 #include "ScreenReaderFront.h"
 #include "Utils.h"
@@ -63,9 +64,13 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     Button1 = new QPushButton(Flaeche);
     Button2 = new QPushButton(Flaeche);
     Button3 = new QPushButton(Flaeche);
+    // Enter on a focused button clicks that button; anywhere else it clicks "Details...".
+    Button1->setAutoDefault(true);
     Button2->setDefault(true);
     Button2->setAutoDefault(true);
+    Button3->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     // The status bar carries two panels, placed by the layout below, and no size grip.
@@ -98,6 +103,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     GlobalScreenReaderFront = std::make_unique<TScreenReaderFront>();
     GlobalScreenReaderFront->Load();
     NeuForm = new TNeuForm(this);
+    ReAnsichtForm = new TReAnsichtForm(this);
 }
 
 TForm1::~TForm1() {

@@ -27,6 +27,7 @@ class QTreeView;
 class TEintragsModell;
 class THintergrundForm;
 class TNeuForm;
+class TReAnsichtForm;
 struct TDateiDialog;
 
 class TForm1 : public QMainWindow {
@@ -68,6 +69,8 @@ public:
     TDaten MarkierunginDaten() const;
     void MarkiereDaten(const TDaten &ADaten);
     void SetUndoDaten();
+    // The details of the marked entries in list order, as the details viewer shows them.
+    QString GetDetailsText() const;
 
     // The shared state of the program's commands.
     bool IsClosing = false;
@@ -95,6 +98,7 @@ public:
     QTimer *Timer1 = nullptr;
     THintergrundForm *HintergrundForm = nullptr;
     TNeuForm *NeuForm = nullptr;
+    TReAnsichtForm *ReAnsichtForm = nullptr;
 
     QMenu *MenuDatei = nullptr;
     QAction *MenuDateiOeffnen = nullptr;
@@ -158,6 +162,9 @@ public:
     void MenuAktClick();
     void PuMenu1Popup();
     void Button1Click();
+    // The details command; does nothing while no entry is marked.
+    void Button2Click();
+    void MenuAktDetailsClick();
     void Button3Click();
     void MenuAktDuplizierenClick();
     void MenuAktZurueckClick();
@@ -176,6 +183,8 @@ public:
 protected:
     void showEvent(QShowEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
+    // Enter that no control took runs the default button, as in a dialog.
+    void keyPressEvent(QKeyEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
 
 private:

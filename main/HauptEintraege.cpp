@@ -68,7 +68,9 @@ void TForm1::BefehleFreigeben(QAction *ANeu, QAction *ABearbeiten, QAction *ADup
 void TForm1::MenuAktClick() {
     BefehleFreigeben(MenuAktNeu, MenuAktBearbeiten, MenuAktDuplizieren, MenuAktZurueck,
                      MenuAktAlleMarkieren, MenuAktEinfuegen, MenuAktKopieren, MenuAktAusschneiden);
-    MenuAktLoeschen->setEnabled(ListView1->selectionModel()->hasSelection());
+    const bool Markiert = ListView1->selectionModel()->hasSelection();
+    MenuAktDetails->setEnabled(Markiert);
+    MenuAktLoeschen->setEnabled(Markiert);
 }
 
 void TForm1::PuMenu1Popup() {

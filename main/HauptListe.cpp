@@ -2,6 +2,7 @@
 
 #include "EintragsModell.h"
 #include "Haupt.h"
+#include "Utils.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,15 +19,6 @@
 namespace {
 
 constexpr std::array<int, SortNrAnzahl> SpaltenAnteile = {13, 14, 13, 12, 12, 12, 12, 12};
-
-// Digits with a "." before each group of three, counted from the right.
-QString Gruppiert(int AZahl) {
-    QString Ziffern = QString::number(AZahl);
-    const qsizetype Anfang = Ziffern.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (qsizetype i = Ziffern.size() - 3; i > Anfang; i -= 3)
-        Ziffern.insert(i, QLatin1Char('.'));
-    return Ziffern;
-}
 
 } // namespace
 

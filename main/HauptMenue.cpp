@@ -51,9 +51,8 @@ void TForm1::MenusAnlegen() {
 
     MenuAkt = menuBar()->addMenu(QStringLiteral("A&ktionen"));
     MenuAktNeu = Eintrag(MenuAkt, QStringLiteral("&Neuer Eintrag..."), QStringLiteral("Ctrl+N"));
-    MenuAktDetails =
-        Spaeter(Eintrag(MenuAkt, QStringLiteral("&Details aller markierten Einträge..."),
-                        QStringLiteral("Ctrl+D")));
+    MenuAktDetails = Eintrag(MenuAkt, QStringLiteral("&Details aller markierten Einträge..."),
+                             QStringLiteral("Ctrl+D"));
     MenuAktBearbeiten =
         Eintrag(MenuAkt, QStringLiteral("Eintrag &bearbeiten..."), QStringLiteral("Ctrl+B"));
     MenuAktDuplizieren =
@@ -147,6 +146,7 @@ void TForm1::AktionenVerbinden() {
         MenuBefehl(MenuAkt, &TForm1::MenuAktClick, AAktion, ABefehl);
     };
     Befehl(MenuAktNeu, [this] { Button1Click(); });
+    Befehl(MenuAktDetails, [this] { MenuAktDetailsClick(); });
     Befehl(MenuAktBearbeiten, [this] { Button3Click(); });
     Befehl(MenuAktDuplizieren, [this] { MenuAktDuplizierenClick(); });
     Befehl(MenuAktZurueck, [this] { MenuAktZurueckClick(); });

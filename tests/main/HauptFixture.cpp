@@ -48,6 +48,12 @@ void THauptTestBasis::Markiere(int AZeile) {
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+void THauptTestBasis::Taste(const QKeySequence &AFolge) {
+    F->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(F.get()));
+    QTest::keySequence(F->ListView1, AFolge);
+}
+
 void THauptTestBasis::Oeffnen(const QString &APfad) {
     P->DateiAntworten << TDateiWahl{APfad, 1};
     F->MenuDateiOeffnen->trigger();

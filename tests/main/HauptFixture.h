@@ -5,6 +5,7 @@
 #include "Haupt.h"
 #include "SkriptPlattform.h"
 
+#include <QKeySequence>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -29,6 +30,9 @@ protected:
     // The status line after one tick of Timer0.
     QString Status();
     void Markiere(int AZeile);
+    // A key as the user presses it in the entry list. The offscreen platform gives the window
+    // back no activation when a dialog closes, as a window manager would.
+    void Taste(const QKeySequence &AFolge);
     // Opens a book through the open command, answering the dialog with APfad.
     void Oeffnen(const QString &APfad);
     // Creates, shows and activates a fresh main window, which loads the settings. The question

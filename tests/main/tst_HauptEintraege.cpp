@@ -143,14 +143,6 @@ private:
 class THauptEintraegeTest : public THauptTestBasis {
     Q_OBJECT
 
-    // A key as the user presses it in the entry list. The offscreen platform gives the window
-    // back no activation when a dialog closes, as a window manager would.
-    void Taste(const QKeySequence &AFolge) {
-        F->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(F.get()));
-        QTest::keySequence(F->ListView1, AFolge);
-    }
-
     void SetFokus(int AZeile) {
         F->ListView1->selectionModel()->setCurrentIndex(F->ListView1->model()->index(AZeile, 0),
                                                         QItemSelectionModel::NoUpdate);
@@ -411,9 +403,10 @@ private slots:
         Oeffnen(BuchDatei("drei.zwd", 3));
         Auswahl({1}, -1);
         QCOMPARE(Frei(F->MenuAkt),
-                 QStringList({"&Neuer Eintrag...", "Änderung 1 &zurücksetzen",
-                              "&Alle Einträge markieren", "Markierte Einträge &kopieren",
-                              "Markierte Einträge aus&schneiden", "Markierte Einträge &löschen"}));
+                 QStringList({"&Neuer Eintrag...", "&Details aller markierten Einträge...",
+                              "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
+                              "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden",
+                              "Markierte Einträge &löschen"}));
         SetFokus(1);
         F->MenuAktKopieren->trigger();
         QCOMPARE(
