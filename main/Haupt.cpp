@@ -11,6 +11,7 @@
 #include "ReAnsicht.h"
 #include "ResConst.h"
 #include "ScreenReaderFront.h"
+#include "Suchen.h"
 #include "Utils.h"
 
 #include <QActionGroup>
@@ -104,6 +105,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     GlobalScreenReaderFront->Load();
     NeuForm = new TNeuForm(this);
     ReAnsichtForm = new TReAnsichtForm(this);
+    SuchenForm = new TSuchenForm(this);
 }
 
 TForm1::~TForm1() {

@@ -28,6 +28,7 @@ class TEintragsModell;
 class THintergrundForm;
 class TNeuForm;
 class TReAnsichtForm;
+class TSuchenForm;
 struct TDateiDialog;
 
 class TForm1 : public QMainWindow {
@@ -99,6 +100,7 @@ public:
     THintergrundForm *HintergrundForm = nullptr;
     TNeuForm *NeuForm = nullptr;
     TReAnsichtForm *ReAnsichtForm = nullptr;
+    TSuchenForm *SuchenForm = nullptr;
 
     QMenu *MenuDatei = nullptr;
     QAction *MenuDateiOeffnen = nullptr;
@@ -165,6 +167,10 @@ public:
     // The details command; does nothing while no entry is marked.
     void Button2Click();
     void MenuAktDetailsClick();
+    void MenuSuchenClick();
+    void MenuSuchenSuchenClick();
+    void MenuSuchenWeiterClick();
+    void SuchenStarten(bool WeiterS);
     void Button3Click();
     void MenuAktDuplizierenClick();
     void MenuAktZurueckClick();

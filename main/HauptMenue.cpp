@@ -79,10 +79,13 @@ void TForm1::MenusAnlegen() {
     AktionenVerbinden();
 
     MenuSuchen = menuBar()->addMenu(QStringLiteral("&Suchen"));
-    MenuSuchenSuchen =
-        Spaeter(Eintrag(MenuSuchen, QStringLiteral("&Suchen..."), QStringLiteral("Ctrl+F")));
-    MenuSuchenWeiter =
-        Spaeter(Eintrag(MenuSuchen, QStringLiteral("&Weitersuchen"), QStringLiteral("F3")));
+    MenuSuchenSuchen = Eintrag(MenuSuchen, QStringLiteral("&Suchen..."), QStringLiteral("Ctrl+F"));
+    MenuSuchenWeiter = Eintrag(MenuSuchen, QStringLiteral("&Weitersuchen"), QStringLiteral("F3"));
+    connect(MenuSuchen, &QMenu::aboutToShow, this, &TForm1::MenuSuchenClick);
+    MenuBefehl(MenuSuchen, &TForm1::MenuSuchenClick, MenuSuchenSuchen,
+               [this] { MenuSuchenSuchenClick(); });
+    MenuBefehl(MenuSuchen, &TForm1::MenuSuchenClick, MenuSuchenWeiter,
+               [this] { MenuSuchenWeiterClick(); });
 
     MenuSort = menuBar()->addMenu(QStringLiteral("S&ortieren"));
     const std::array<QString, SortNrAnzahl> SortCaptions = {

@@ -1,0 +1,43 @@
+// The search menu: finding the next entry that holds a text, and continuing with F3.
+
+#include "Haupt.h"
+#include "Plattform.h"
+#include "Suche.h"
+#include "Suchen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTreeView>
+
+void TForm1::MenuSuchenClick() {
+    const bool Zeilen = ListView1->model()->rowCount() > 0;
+    MenuSuchenSuchen->setEnabled(Zeilen);
+    MenuSuchenWeiter->setEnabled(Zeilen && SchonGesuchtS);
+}
+
+void TForm1::MenuSuchenSuchenClick() {
+    SuchenForm->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
+    if (SuchenForm->exec() != QDialog::Accepted)
+        return;
+    SchonGesuchtS = true;
+    SuchenStarten(false);
+}
+
+void TForm1::MenuSuchenWeiterClick() {
+    SuchenStarten(true);
+}
+
+void TForm1::SuchenStarten(bool WeiterS) {
+    const bool VorwaertsS = SuchenForm->RadioGroup1->ItemIndex() == 0;
+    const int Nr =
+        SucheEintrag(Daten, SuchenForm->Edit1->text(), SuchStart(ItemIndex(), VorwaertsS, WeiterS),
+                     VorwaertsS, SuchenForm->CheckBox1->isChecked());
+    if (Nr < 0) {
+        // Without wrap-around a search can only run off the list in its own direction.
+        Plattform().Meldung(this, TMeldungsArt::Information,
+                            VorwaertsS ? SucheEndeText : SucheAnfangText, TKnopf::Ok);
+        return;
+    }
+    SetItemIndex(Daten.FindDatenRecNr(Daten.Liste[Nr]));
+}
