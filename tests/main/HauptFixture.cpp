@@ -1,5 +1,7 @@
 #include "HauptFixture.h"
+
 #include "Einstellungen.h"
+#include <QApplication>
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -49,8 +51,12 @@ void THauptTestBasis::Markiere(int AZeile) {
 }
 
 void THauptTestBasis::Taste(const QKeySequence &AFolge) {
+    // A shortcut reaches only the active window; a dialog that just closed may still hold that
+    // place for a moment when the machine is busy.
     F->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(F.get()));
+    QVERIFY(QTest::qWaitFor([this] {
+        return QApplication::activeWindow() == F.get() && !QApplication::activeModalWidget();
+    }));
     QTest::keySequence(F->ListView1, AFolge);
 }
 

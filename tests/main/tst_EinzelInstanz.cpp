@@ -1,17 +1,37 @@
+#include "DatenC.h"
 #include "EinzelInstanz.h"
 #include "ResConst.h"
 #include "TestRegister.h"
 #include "Utils.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 
 class TEinzelInstanzTest : public QObject {
     Q_OBJECT
 
-    // Starts the built program, waiting until it answers on its channel.
-    static bool Starte(QProcess &AProzess) {
+    QTemporaryDir Konfig;
+
+    // Starts the built program on settings of its own that reopen a book with one entry, so
+    // that no question about an empty book stands in the way; waits until it answers on its
+    // channel.
+    bool Starte(QProcess &AProzess) {
+        const QString Buch = Konfig.filePath(QStringLiteral("buch.zwd"));
+        TDatenRec Eintrag;
+        Eintrag.Vorname = QStringLiteral("Anna");
+        if (!TDaten(Eintrag).SaveToFile(Buch, false))
+            return false;
+        QSettings Einstellungen(Konfig.filePath(QStringLiteral("Zettelwerk/Zettelwerk.ini")),
+                                QSettings::IniFormat);
+        Einstellungen.setValue(QStringLiteral("Zettelwerk/Filename"), Buch);
+        Einstellungen.sync();
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Konfig.path());
+        AProzess.setProcessEnvironment(Umgebung);
         AProzess.setProgram(QStringLiteral(ZW_PROGRAMM));
         AProzess.setProcessChannelMode(QProcess::ForwardedChannels);
         AProzess.start();
