@@ -55,6 +55,12 @@ TSuchenForm::TSuchenForm(QWidget *AParent) : QDialog(AParent) {
     SetTabOrder();
 }
 
+// The focus still moves while the dialog goes (hiding it hands the focus on), when only its
+// QDialog part is left: stop listening first.
+TSuchenForm::~TSuchenForm() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TSuchenForm::CaptionZuweisen() {
     setWindowTitle(QStringLiteral("Suchen"));
     LabelEdit1->setText(QStringLiteral("&Suchtext:"));

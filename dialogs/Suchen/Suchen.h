@@ -20,6 +20,7 @@ class TSuchenForm : public QDialog {
     Q_OBJECT
 public:
     explicit TSuchenForm(QWidget *AParent = nullptr);
+    ~TSuchenForm() override;
 
     // How the search command uses the dialog: SchriftartZuweisen, exec(); after Accepted, and for
     // every continued search, it reads Edit1->text(), CheckBox1->isChecked() (case told apart)
