@@ -1,4 +1,5 @@
 #include "NeuFixture.h"
+#include "ModalerDialog.h"
 
 #include "ScreenReaderFront.h"
 
@@ -27,28 +28,7 @@ bool TNeuTestBasis::Zeigen() {
 }
 
 int TNeuTestBasis::Modal(const std::function<void()> &AAktion) {
-    // Both timers belong to the dialog and go with this call, so none answers a later dialog.
-    auto *Start = new QTimer(F.get());
-    Start->setSingleShot(true);
-    connect(Start, &QTimer::timeout, F.get(), [this, &AAktion] {
-        if (QTest::qWaitForWindowActive(F.get()))
-            AAktion();
-    });
-    auto *Notbremse = new QTimer(F.get());
-    Notbremse->setSingleShot(true);
-    bool Abgelaufen = false;
-    connect(Notbremse, &QTimer::timeout, F.get(), [this, &Abgelaufen] {
-        Abgelaufen = true;
-        F->reject();
-    });
-    Start->start(0);
-    Notbremse->start(10000);
-    const int Ergebnis = F->exec();
-    delete Start;
-    delete Notbremse;
-    if (Abgelaufen)
-        QTest::qFail("the dialog was still open after ten seconds", __FILE__, __LINE__);
-    return Ergebnis;
+    return ModalAusfuehren(*F, AAktion);
 }
 
 QStringList TNeuTestBasis::Gesprochen() {

@@ -2,6 +2,7 @@
 // back after any other close, the speech on entering its fields, and its layout from the font.
 
 #include "FakePlatform.h"
+#include "ModalerDialog.h"
 #include "ScreenReaderFront.h"
 #include "Suchen.h"
 #include "TestRegister.h"
@@ -35,30 +36,7 @@ class TSuchenTest : public QObject {
 
     // Shows the dialog modally, runs AAktion in its loop once it is active, and gives the result.
     // A dialog still open after ten seconds is cancelled and the test fails.
-    int Modal(const std::function<void()> &AAktion) {
-        // Both timers belong to the dialog and go with this call, so none answers a later one.
-        auto *Start = new QTimer(F.get());
-        Start->setSingleShot(true);
-        connect(Start, &QTimer::timeout, F.get(), [this, &AAktion] {
-            if (QTest::qWaitForWindowActive(F.get()))
-                AAktion();
-        });
-        auto *Notbremse = new QTimer(F.get());
-        Notbremse->setSingleShot(true);
-        bool Abgelaufen = false;
-        connect(Notbremse, &QTimer::timeout, F.get(), [this, &Abgelaufen] {
-            Abgelaufen = true;
-            F->reject();
-        });
-        Start->start(0);
-        Notbremse->start(10000);
-        const int Ergebnis = F->exec();
-        delete Start;
-        delete Notbremse;
-        if (Abgelaufen)
-            QTest::qFail("the dialog was still open after ten seconds", __FILE__, __LINE__);
-        return Ergebnis;
-    }
+    int Modal(const std::function<void()> &AAktion) { return ModalAusfuehren(*F, AAktion); }
 
     // What reached the screen reader's speech since the last call.
     QStringList Gesprochen() {
