@@ -29,7 +29,8 @@ public:
         return std::nullopt;
     }
     std::optional<QFont> SchriftDialog(QWidget *, const QFont &) override { return std::nullopt; }
-    bool ShellOeffnen(const QString &) override { return false; }
+    bool ShellOeffnen(const QUrl &) override { return false; }
+    bool ProgrammStarten(const QString &, const QStringList &) override { return false; }
 };
 
 void MissFenster(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabelle &ATabelle) {

@@ -1,6 +1,8 @@
 #include "Utils.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPalette>
 #include <QWidget>
 
@@ -29,6 +31,20 @@ QWidget *FindWindowByTitleEnd(const QString &AText) {
         if (Fenster->isWindow() && TitelEndetMit(Fenster->windowTitle(), AText))
             return Fenster;
     return nullptr;
+}
+
+void SchreibschutzAufheben(const QString &APfad) {
+    if (QFile::exists(APfad))
+        QFile::setPermissions(APfad, QFile::permissions(APfad) | QFile::WriteOwner);
+}
+
+QString GetTempDir() {
+    // Qt names no folder when TMPDIR names a missing one. Then that folder is used all the same,
+    // so that writing there fails with a message naming it instead of landing elsewhere.
+    QString Ordner = QDir::tempPath();
+    if (Ordner.isEmpty())
+        Ordner = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
+    return Ordner + QLatin1Char('/');
 }
 
 bool ActivateWindow(QWidget *AWindow) {

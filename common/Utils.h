@@ -18,6 +18,12 @@ bool TitelEndetMit(const QString &ATitel, const QString &AText);
 // The first of the program's top-level windows, in stacking order, whose title ends with AText
 // (windows with an empty title are skipped); nullptr when there is none.
 QWidget *FindWindowByTitleEnd(const QString &AText);
+// Makes an existing file writable for its owner, so that it can be replaced; nothing happens
+// when there is no file.
+void SchreibschutzAufheben(const QString &APfad);
+// The user's folder for temporary files, with a trailing separator.
+QString GetTempDir();
+
 // Restores a window if minimised and brings it to the front; true when it is then active.
 bool ActivateWindow(QWidget *AWindow);
 // Brings the program's visible windows to the front, the main window first and an open

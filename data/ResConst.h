@@ -12,19 +12,32 @@ inline const QString KeinName = QStringLiteral("KeinName");
 // The home page named in the file-format message; the help menu opens the same address.
 inline const QString ProgrammHomepage = QStringLiteral("https://www.zettelwerk.de");
 
+// Where the help menu sends mail and donations, and the maker's lines of the program information.
+inline const QString ProgrammiererMail = QStringLiteral("info@zettelwerk.de");
+inline const QString SpendenSeite = ProgrammHomepage + QStringLiteral("/spenden.htm");
+inline const QString HerstellerZeilen =
+    QStringLiteral("Copyright © 2026 die Zettelwerk-Entwickler.\r\n"
+                   "Alle Rechte vorbehalten.\r\n"
+                   "E-Mail: ") +
+    ProgrammiererMail + QStringLiteral("\r\nInternet: ") + ProgrammHomepage;
+
 // Column captions of the entry list, indexed by TSortNr.
 inline const std::array<QString, SortNrAnzahl> SpaltenTitel = {
-    QStringLiteral("Vorname"),     QStringLiteral("Nachname"), QStringLiteral("Straße/Hausnr."),
-    QStringLiteral("Plz/Ort"),     QStringLiteral("Land"),     QStringLiteral("Telefon/Fax"),
-    QStringLiteral("E-Mail"),      QStringLiteral("Internet"),
+    QStringLiteral("Vorname"), QStringLiteral("Nachname"), QStringLiteral("Straße/Hausnr."),
+    QStringLiteral("Plz/Ort"), QStringLiteral("Land"),     QStringLiteral("Telefon/Fax"),
+    QStringLiteral("E-Mail"),  QStringLiteral("Internet"),
 };
 
 // The nine fields in record order, as the header line of the text export names them.
 inline const std::array<QString, FeldAnzahl> FeldNamen = {
-    QStringLiteral("Vorname"),          QStringLiteral("Nachname"),
-    QStringLiteral("Straße/Hausnummer"), QStringLiteral("Postleitzahl/Ort"),
-    QStringLiteral("Land"),             QStringLiteral("Telefon/Fax"),
-    QStringLiteral("E-Mail"),           QStringLiteral("Internet"),
+    QStringLiteral("Vorname"),
+    QStringLiteral("Nachname"),
+    QStringLiteral("Straße/Hausnummer"),
+    QStringLiteral("Postleitzahl/Ort"),
+    QStringLiteral("Land"),
+    QStringLiteral("Telefon/Fax"),
+    QStringLiteral("E-Mail"),
+    QStringLiteral("Internet"),
     QStringLiteral("Infos"),
 };
 

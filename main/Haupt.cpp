@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     UndoDaten.SetMaxLen(9);
     HistoryMenuList.SetUseRegistry(true);
     HistoryMenuList.SetMaxLen(5);
+    ProgrammOrdner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // The reader's file-format message appears as a real error box over this window.
     FAlteFehlerAnzeige = SetFehlerAnzeige([this](const QString &AText) {
         Plattform().Meldung(this, TMeldungsArt::Fehler, AText, TKnopf::Ok);

@@ -26,6 +26,7 @@ class QTimer;
 class QTreeView;
 class TEintragsModell;
 class THintergrundForm;
+class TAenderungenForm;
 class TNeuForm;
 class TReAnsichtForm;
 class TSuchenForm;
@@ -83,6 +84,9 @@ public:
     bool SchonGesuchtS = false;
     TUndoDaten UndoDaten;
     THistoryMenuList HistoryMenuList;
+    // The folder of the program's executable, with a trailing separator: the change history and
+    // the updater are looked for here.
+    QString ProgrammOrdner;
     // The program font with its text colour, and the background colour of all text controls.
     QFont GlobalFont;
     QColor GlobalFontFarbe;
@@ -101,6 +105,7 @@ public:
     TNeuForm *NeuForm = nullptr;
     TReAnsichtForm *ReAnsichtForm = nullptr;
     TSuchenForm *SuchenForm = nullptr;
+    QPointer<TAenderungenForm> AenderungenForm; // the change history while it is shown
 
     QMenu *MenuDatei = nullptr;
     QAction *MenuDateiOeffnen = nullptr;
@@ -136,6 +141,12 @@ public:
     QAction *MenuAnsSchriftart = nullptr;
     QAction *MenuAnsHintergrund = nullptr;
     QMenu *MenuHilfe = nullptr;
+    QAction *MenuHilfeInfo = nullptr;
+    QAction *MenuHilfeHomepage = nullptr;
+    QAction *MenuHilfeUpdate = nullptr;
+    QAction *MenuHilfeHistory = nullptr;
+    QAction *MenuHilfeMail = nullptr;
+    QAction *MenuHilfeSpenden = nullptr;
     QAction *PuNeu = nullptr;
     QAction *PuBearbeiten = nullptr;
     QAction *PuDuplizieren = nullptr;
@@ -150,6 +161,9 @@ public:
     // The file dialogs as the commands set them up.
     static TDateiDialog SaveDialog1();
     static TDateiDialog OpenDialog1();
+    // The export and import dialogs; each offers the file type chosen last in this run.
+    TDateiDialog SaveDialog2() const;
+    TDateiDialog OpenDialog2() const;
 
     // Menu open handlers and commands.
     void MenuDateiClick();
@@ -180,6 +194,22 @@ public:
     void MenuAktAusschneidenKopierenClick(const QAction *ASender);
     // Asks first when there is a sender; cut deletes without one.
     void MenuAktLoeschenClick(const QObject *ASender);
+    void MenuAktExportClick();
+    void MenuDateiImportClick();
+    // Rebuild the e-mail or web submenu from the focused entry: of the actions menu when MenuS,
+    // else of the context menu.
+    void UntermenuMailErzeugen(bool MenuS);
+    void UntermenuWebErzeugen(bool MenuS);
+    // The submenu items' commands; the item's data is the number of its address.
+    void MailItemClick(const QAction *ASender);
+    void WebItemClick(const QAction *ASender);
+    void MenuHilfeClick();
+    void MenuHilfeInfoClick();
+    void MenuHilfeHomepageClick();
+    void MenuHilfeUpdateClick();
+    void MenuHilfeHistoryClick();
+    void MenuHilfeMailClick();
+    void MenuHilfeSpendenClick();
     void Timer1Timer();
     void ListView1ColumnClick(int AColumn);
     void Timer0Timer();
@@ -222,11 +252,18 @@ private:
     bool EintragsDialog(const QString &ACaption, const TDatenRec *ADatenRec);
     void EintragAufnehmen(const TDatenRec &ADatenRec, int AAltNr);
     void VerlaufLadenSpeichern(bool LadenS);
+    void ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, bool TxtS);
+    void UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
+                           void (TForm1::*AKlick)(const QAction *));
+    // The field AFeld of the focused entry; empty when no row has the focus.
+    QString AktuellesFeld(QString TDatenRec::*AFeld) const;
 
     QString FFilename;
     TSortNr FSortNr = snVorname;
     bool FSortAufS = true;
     bool FErstesZeigen = true;
+    int FExportTyp = 2;
+    int FImportTyp = 2;
     int FFontCharSet = 0; // kept for the settings; Qt's fonts choose their own character set
     TEintragsModell *FModell = nullptr;
     QActionGroup *FSortNrGruppe = nullptr;

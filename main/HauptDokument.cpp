@@ -3,12 +3,12 @@
 
 #include "EintragsModell.h"
 #include "Haupt.h"
+#include "Meldungen.h"
 #include "Plattform.h"
 #include "ResConst.h"
+#include "Utils.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTreeView>
 
@@ -45,10 +45,6 @@ constexpr bool GrossKleinGleich = true;
 constexpr bool GrossKleinGleich = false;
 #endif
 
-QString ProgrammOrdner() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
-
 // A shortcut as the German keyboard names it ("Strg+N").
 QString TastenText(const QAction *AAktion) {
     QString Text = AAktion->shortcut().toString(QKeySequence::PortableText);
@@ -57,21 +53,13 @@ QString TastenText(const QAction *AAktion) {
     return Text;
 }
 
-QString StartOrdner(const QString &AFilename) {
-    return AFilename.isEmpty() ? ProgrammOrdner() : OrdnerTeil(AFilename);
+QString StartOrdner(const QString &AFilename, const QString &AProgrammOrdner) {
+    return AFilename.isEmpty() ? AProgrammOrdner : OrdnerTeil(AFilename);
 }
 
 TKnopf Frage(QWidget *AOwner, const QString &AText) {
     return Plattform().Meldung(AOwner, TMeldungsArt::Bestaetigung, AText,
                                TKnopf::Ja | TKnopf::Nein | TKnopf::Abbrechen);
-}
-
-void Fehler(QWidget *AOwner, const QString &AText) {
-    Plattform().Meldung(AOwner, TMeldungsArt::Fehler, AText, TKnopf::Ok);
-}
-
-QString MitPfad(const char *AText, const QString &APfad) {
-    return QString::fromUtf8(AText).arg(QDir::toNativeSeparators(APfad));
 }
 
 } // namespace
@@ -98,6 +86,26 @@ TDateiDialog TForm1::OpenDialog1() {
     return D;
 }
 
+TDateiDialog TForm1::SaveDialog2() const {
+    TDateiDialog D;
+    D.Art = TDateiDialog::Speichern;
+    D.Titel = QStringLiteral("Exportdatei speichern unter");
+    D.DefaultExt = QStringLiteral("ZWI");
+    D.Filter = ZettelwerkFilter + QStringLiteral("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT");
+    D.FilterIndex = FExportTyp;
+    D.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
+    return D;
+}
+
+TDateiDialog TForm1::OpenDialog2() const {
+    TDateiDialog D = OpenDialog1();
+    D.Titel = QStringLiteral("Importdatei öffnen");
+    D.DefaultExt = QStringLiteral("ZWI");
+    D.FilterIndex = FImportTyp;
+    D.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
+    return D;
+}
+
 void TForm1::SetFilename(const QString &AFilename) {
     QString Name;
     if (!DateinamenTeil(AFilename).isEmpty()) {
@@ -113,7 +121,7 @@ void TForm1::SetFilename(const QString &AFilename) {
         else if (!FFilename.isEmpty())
             FFilename = OrdnerTeil(FFilename);
         else
-            FFilename = ProgrammOrdner();
+            FFilename = ProgrammOrdner;
         Name = KeinName;
         SetStatusText(QStringLiteral("%1=Datei öffnen; %2=Datei speichern unter")
                           .arg(TastenText(MenuDateiOeffnen), TastenText(MenuDateiSpeichernUnter)));
@@ -146,9 +154,7 @@ bool TForm1::SpeicherFrage() {
 }
 
 bool TForm1::Schreiben() {
-    // A read-only file is made writable, so that saving can replace it.
-    if (QFile::exists(FFilename))
-        QFile::setPermissions(FFilename, QFile::permissions(FFilename) | QFile::WriteOwner);
+    SchreibschutzAufheben(FFilename);
     if (!Daten.SaveToFile(FFilename, false)) {
         Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht gespeichert werden!", FFilename));
         return false;
@@ -161,7 +167,7 @@ bool TForm1::Speichern(bool SpeichernUnterS) {
     if (!SpeichernUnterS)
         return Schreiben();
     TDateiDialog Dialog = SaveDialog1();
-    Dialog.InitialDir = StartOrdner(FFilename);
+    Dialog.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
     MerkeActiveControl();
     const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, Dialog);
     if (!Wahl) {
@@ -194,7 +200,7 @@ void TForm1::OeffneDaten(const QString &AFilename, const TDaten &ANeu) {
 void TForm1::MenuDateiOeffnenClick() {
     ListView1->setFocus();
     TDateiDialog Dialog = OpenDialog1();
-    Dialog.InitialDir = StartOrdner(FFilename);
+    Dialog.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
     MerkeActiveControl();
     const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, Dialog);
     if (Wahl && (!HatAenderungen() || SpeicherFrage())) {

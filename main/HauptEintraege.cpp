@@ -71,11 +71,16 @@ void TForm1::MenuAktClick() {
     const bool Markiert = ListView1->selectionModel()->hasSelection();
     MenuAktDetails->setEnabled(Markiert);
     MenuAktLoeschen->setEnabled(Markiert);
+    MenuAktExport->setEnabled(Markiert);
+    UntermenuMailErzeugen(true);
+    UntermenuWebErzeugen(true);
 }
 
 void TForm1::PuMenu1Popup() {
     BefehleFreigeben(PuNeu, PuBearbeiten, PuDuplizieren, PuZurueck, PuAlleMarkieren, PuEinfuegen,
                      PuKopieren, PuAusschneiden);
+    UntermenuMailErzeugen(false);
+    UntermenuWebErzeugen(false);
 }
 
 // Shows the entry dialog with ACaption, empty or holding ADatenRec; true when closed with OK.

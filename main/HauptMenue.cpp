@@ -14,15 +14,11 @@ QAction *Eintrag(QMenu *AMenu, const QString &ACaption, const QString &AShortcut
     return Aktion;
 }
 
-// Items whose commands are not built yet are shown but cannot be chosen.
-QAction *Spaeter(QAction *AAktion) {
-    AAktion->setEnabled(false);
-    return AAktion;
-}
-
-QMenu *SpaeterMenu(QMenu *AMenu) {
-    AMenu->menuAction()->setEnabled(false);
-    return AMenu;
+// A submenu that its menu's open handler fills; until then one empty item shows it as a submenu.
+QMenu *Untermenue(QMenu *AMenu, const QString &ACaption) {
+    QMenu *Untermenue = AMenu->addMenu(ACaption);
+    Untermenue->addAction(QString());
+    return Untermenue;
 }
 
 } // namespace
@@ -34,7 +30,7 @@ void TForm1::MenusAnlegen() {
     MenuDateiSpeichernUnter =
         Eintrag(MenuDatei, QStringLiteral("Speichern &unter..."), QStringLiteral("Ctrl+U"));
     MenuDateiImport =
-        Spaeter(Eintrag(MenuDatei, QStringLiteral("&Importieren..."), QStringLiteral("Ctrl+I")));
+        Eintrag(MenuDatei, QStringLiteral("&Importieren..."), QStringLiteral("Ctrl+I"));
     MenuDateiClose = Eintrag(MenuDatei, QStringLiteral("S&chließen"), QStringLiteral("Ctrl+F4"));
     MenuDateiStrich = MenuDatei->addSeparator();
     MenuDateiBeenden = Eintrag(MenuDatei, QStringLiteral("&Beenden"), QStringLiteral("Alt+F4"));
@@ -45,6 +41,8 @@ void TForm1::MenusAnlegen() {
                [this] { MenuDateiSpeichernClick(); });
     MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSpeichernUnter,
                [this] { MenuDateiSpeichernUnterClick(); });
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiImport,
+               [this] { MenuDateiImportClick(); });
     MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiClose,
                [this] { MenuDateiCloseClick(); });
     connect(MenuDateiBeenden, &QAction::triggered, this, &TForm1::MenuDateiBeendenClick);
@@ -57,9 +55,9 @@ void TForm1::MenusAnlegen() {
         Eintrag(MenuAkt, QStringLiteral("Eintrag &bearbeiten..."), QStringLiteral("Ctrl+B"));
     MenuAktDuplizieren =
         Eintrag(MenuAkt, QStringLiteral("Eintrag du&plizieren..."), QStringLiteral("Ctrl+P"));
-    MenuAktMenuMail = SpaeterMenu(MenuAkt->addMenu(QStringLiteral("E-&Mail senden an")));
+    MenuAktMenuMail = Untermenue(MenuAkt, QStringLiteral("E-&Mail senden an"));
     MenuAktMenuMail->menuAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-    MenuAktMenuWeb = SpaeterMenu(MenuAkt->addMenu(QStringLiteral("&Webseite besuchen")));
+    MenuAktMenuWeb = Untermenue(MenuAkt, QStringLiteral("&Webseite besuchen"));
     MenuAktMenuWeb->menuAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     MenuAktZurueck =
         Eintrag(MenuAkt, QStringLiteral("Änderung &zurücksetzen"), QStringLiteral("Ctrl+Z"));
@@ -74,8 +72,8 @@ void TForm1::MenusAnlegen() {
                                   QStringLiteral("Ctrl+X"));
     MenuAktLoeschen =
         Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &löschen"), QStringLiteral("Del"));
-    MenuAktExport = Spaeter(Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &exportieren..."),
-                                    QStringLiteral("Ctrl+E")));
+    MenuAktExport = Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &exportieren..."),
+                            QStringLiteral("Ctrl+E"));
     AktionenVerbinden();
 
     MenuSuchen = menuBar()->addMenu(QStringLiteral("&Suchen"));
@@ -124,14 +122,27 @@ void TForm1::MenusAnlegen() {
     MenuAnsHintergrund = Eintrag(MenuAns, QStringLiteral("Schrift&hintergrund..."));
     connect(MenuAnsHintergrund, &QAction::triggered, this, &TForm1::MenuAnsHintergrundClick);
 
-    MenuHilfe = SpaeterMenu(menuBar()->addMenu(QStringLiteral("&Hilfe")));
+    MenuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    MenuHilfeInfo = Eintrag(MenuHilfe, QStringLiteral("Programm-&Info"));
+    MenuHilfeHomepage = Eintrag(MenuHilfe, QStringLiteral("Programm-Home&page..."));
+    MenuHilfeUpdate = Eintrag(MenuHilfe, QStringLiteral("Programm-&Aktualisierung..."));
+    MenuHilfeHistory = Eintrag(MenuHilfe, QStringLiteral("Programm-&Änderungen..."));
+    MenuHilfeMail = Eintrag(MenuHilfe, QStringLiteral("&Mail an den Programmierer..."));
+    MenuHilfeSpenden = Eintrag(MenuHilfe, QStringLiteral("&Spenden..."));
+    connect(MenuHilfe, &QMenu::aboutToShow, this, &TForm1::MenuHilfeClick);
+    connect(MenuHilfeInfo, &QAction::triggered, this, &TForm1::MenuHilfeInfoClick);
+    connect(MenuHilfeHomepage, &QAction::triggered, this, &TForm1::MenuHilfeHomepageClick);
+    connect(MenuHilfeUpdate, &QAction::triggered, this, &TForm1::MenuHilfeUpdateClick);
+    connect(MenuHilfeHistory, &QAction::triggered, this, &TForm1::MenuHilfeHistoryClick);
+    connect(MenuHilfeMail, &QAction::triggered, this, &TForm1::MenuHilfeMailClick);
+    connect(MenuHilfeSpenden, &QAction::triggered, this, &TForm1::MenuHilfeSpendenClick);
 
     PuMenu1 = new QMenu(this);
     PuNeu = Eintrag(PuMenu1, MenuAktNeu->text());
     PuBearbeiten = Eintrag(PuMenu1, MenuAktBearbeiten->text());
     PuDuplizieren = Eintrag(PuMenu1, MenuAktDuplizieren->text());
-    PuMenuMail = SpaeterMenu(PuMenu1->addMenu(MenuAktMenuMail->title()));
-    PuMenuWeb = SpaeterMenu(PuMenu1->addMenu(MenuAktMenuWeb->title()));
+    PuMenuMail = Untermenue(PuMenu1, MenuAktMenuMail->title());
+    PuMenuWeb = Untermenue(PuMenu1, MenuAktMenuWeb->title());
     PuZurueck = Eintrag(PuMenu1, MenuAktZurueck->text());
     PuAlleMarkieren = Eintrag(PuMenu1, MenuAktAlleMarkieren->text());
     PuEinfuegen = Eintrag(PuMenu1, MenuAktEinfuegen->text());
@@ -158,6 +169,10 @@ void TForm1::AktionenVerbinden() {
     Befehl(MenuAktKopieren, [this] { MenuAktAusschneidenKopierenClick(MenuAktKopieren); });
     Befehl(MenuAktAusschneiden, [this] { MenuAktAusschneidenKopierenClick(MenuAktAusschneiden); });
     Befehl(MenuAktLoeschen, [this] { MenuAktLoeschenClick(MenuAktLoeschen); });
+    Befehl(MenuAktExport, [this] { MenuAktExportClick(); });
+    // Ctrl+M and Ctrl+W bring the submenus up to date and start nothing.
+    Befehl(MenuAktMenuMail->menuAction(), [] {});
+    Befehl(MenuAktMenuWeb->menuAction(), [] {});
 }
 
 // The context menu's items run the commands of their twins; they can be chosen only from the

@@ -6,10 +6,12 @@
 #include <QFlags>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 
+class QUrl;
 class QWidget;
 
 enum class TMeldungsArt { Fehler, Bestaetigung, Information };
@@ -47,8 +49,11 @@ public:
     virtual std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) = 0;
     // Shows the modal font dialog starting from AFont; nothing when cancelled.
     virtual std::optional<QFont> SchriftDialog(QWidget *AOwner, const QFont &AFont) = 0;
-    // Hands a mail link, web address, document or program to the desktop.
-    virtual bool ShellOeffnen(const QString &AZiel) = 0;
+    // Hands a web address or mail link to the desktop's browser or mail program. Only the schemes
+    // http, https and mailto are passed on; anything else is refused.
+    virtual bool ShellOeffnen(const QUrl &AAdresse) = 0;
+    // Starts a program with its parameters and does not wait for it.
+    virtual bool ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) = 0;
 };
 
 TPlattform &Plattform();

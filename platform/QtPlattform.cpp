@@ -110,10 +110,14 @@ std::optional<QFont> TQtPlattform::SchriftDialog(QWidget *AOwner, const QFont &A
     return Ok ? std::optional<QFont>(Font) : std::nullopt;
 }
 
-bool TQtPlattform::ShellOeffnen(const QString &AZiel) {
-    const QFileInfo Datei(AZiel);
-    if (Datei.isFile() && Datei.isExecutable())
-        return QProcess::startDetached(Datei.absoluteFilePath(), {});
-    QUrl Url = QUrl::fromUserInput(AZiel);
-    return Url.isValid() && QDesktopServices::openUrl(Url);
+bool TQtPlattform::ShellOeffnen(const QUrl &AAdresse) {
+    // A file or another scheme could run a program or open a local document: never hand it on.
+    static const QStringList Erlaubt = {QStringLiteral("http"), QStringLiteral("https"),
+                                        QStringLiteral("mailto")};
+    return AAdresse.isValid() && Erlaubt.contains(AAdresse.scheme()) &&
+           QDesktopServices::openUrl(AAdresse);
+}
+
+bool TQtPlattform::ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) {
+    return QProcess::startDetached(AProgramm, AParameter);
 }

@@ -9,7 +9,8 @@ public:
                    TKnoepfe AKnoepfe) override;
     std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) override;
     std::optional<QFont> SchriftDialog(QWidget *AOwner, const QFont &AFont) override;
-    bool ShellOeffnen(const QString &AZiel) override;
+    bool ShellOeffnen(const QUrl &AAdresse) override;
+    bool ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) override;
 };
 
 // "desc|pattern|desc|pattern" as Qt's name filters "desc (pattern)".

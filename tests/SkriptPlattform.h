@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 class TSkriptPlattform : public TPlattform {
 public:
@@ -20,8 +21,9 @@ public:
     QList<TGefragt> Meldungen;
     QList<TDateiDialog> Dialoge;
     QList<std::optional<QFont>> SchriftAntworten;
-    QStringList Geoeffnet;
-    bool Unerwartet = false; // a box or dialog came that the script had no answer for
+    QStringList Geoeffnet;        // addresses handed to the desktop, fully encoded
+    QList<QStringList> Gestartet; // programs started, each followed by its parameters
+    bool Unerwartet = false;      // a box or dialog came that the script had no answer for
 
     TKnopf Meldung(QWidget *, TMeldungsArt AArt, const QString &AText, TKnoepfe AKnoepfe) override {
         Meldungen.append({AArt, AText, AKnoepfe});
@@ -50,8 +52,13 @@ public:
         return SchriftAntworten.takeFirst();
     }
 
-    bool ShellOeffnen(const QString &AZiel) override {
-        Geoeffnet << AZiel;
+    bool ShellOeffnen(const QUrl &AAdresse) override {
+        Geoeffnet << AAdresse.toString(QUrl::FullyEncoded);
+        return true;
+    }
+
+    bool ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) override {
+        Gestartet << (QStringList(AProgramm) << AParameter);
         return true;
     }
 

@@ -39,7 +39,8 @@ protected:
     // on an empty book at start is asked only when AStartfrageS is true.
     void NeuesFenster(bool AStartfrageS = false);
 
-private slots:
+protected slots:
+    // A test class with its own init or cleanup calls these first.
     void initTestCase();
     void cleanupTestCase();
     void init();

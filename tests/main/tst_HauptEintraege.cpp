@@ -402,11 +402,12 @@ private slots:
         QCOMPARE(Frei(F->PuMenu1), QStringList{"&Neuer Eintrag..."});
         Oeffnen(BuchDatei("drei.zwd", 3));
         Auswahl({1}, -1);
-        QCOMPARE(Frei(F->MenuAkt),
-                 QStringList({"&Neuer Eintrag...", "&Details aller markierten Einträge...",
-                              "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
-                              "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden",
-                              "Markierte Einträge &löschen"}));
+        QCOMPARE(
+            Frei(F->MenuAkt),
+            QStringList({"&Neuer Eintrag...", "&Details aller markierten Einträge...",
+                         "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
+                         "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden",
+                         "Markierte Einträge &löschen", "Markierte Einträge &exportieren..."}));
         SetFokus(1);
         F->MenuAktKopieren->trigger();
         QCOMPARE(

@@ -1,0 +1,64 @@
+#include "Aenderungen.h"
+#include "Layout.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStringDecoder>
+
+namespace {
+
+QString Text(const QByteArray &ABytes) {
+    QStringDecoder Utf8(QStringDecoder::Utf8);
+    const QString Text = Utf8(ABytes);
+    if (!Utf8.hasError())
+        return Text;
+    QStringDecoder Ansi("windows-1252");
+    return Ansi.isValid() ? QString(Ansi(ABytes)) : QString::fromLatin1(ABytes);
+}
+
+} // namespace
+
+TAenderungenForm::TAenderungenForm(QWidget *AParent) : QWidget(AParent, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    // Read-only, but the caret still moves, so that a screen reader reads line by line.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Programm-Änderungen"));
+    // Three quarters of the work area, on the middle of the screen.
+    const QRect Flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(Flaeche.width() * 3 / 4, Flaeche.height() * 3 / 4);
+    DialogPlatzieren(this);
+}
+
+bool TAenderungenForm::Laden(const QString &AFilename) {
+    QFile Datei(AFilename);
+    if (!Datei.open(QIODevice::ReadOnly))
+        return false;
+    FFilename = AFilename;
+    setWindowTitle(QStringLiteral("%1 - Programm-Änderungen").arg(QFileInfo(AFilename).fileName()));
+    Memo1->setPlainText(Text(Datei.readAll()));
+    return true;
+}
+
+void TAenderungenForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
+                                          const QColor &AHintergrund) {
+    SchriftUndFarbeZuweisen(this, AFont, ATextFarbe, AHintergrund);
+}
+
+void TAenderungenForm::keyPressEvent(QKeyEvent *AEvent) {
+    if (AEvent->key() == Qt::Key_Escape && AEvent->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(AEvent);
+}
+
+void TAenderungenForm::resizeEvent(QResizeEvent *AEvent) {
+    QWidget::resizeEvent(AEvent);
+    Memo1->setGeometry(rect());
+}

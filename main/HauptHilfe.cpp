@@ -1,0 +1,104 @@
+// The help menu: program information, home page, mail to the programmer, donations, the hand-off
+// to the updater and the change history.
+
+#include "Adressen.h"
+#include "Aenderungen.h"
+#include "AnsiCodec.h"
+#include "Haupt.h"
+#include "Meldungen.h"
+#include "Plattform.h"
+#include "ResConst.h"
+#include "Utils.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+const QString HistoryName = QStringLiteral("History.txt");
+const QString UpdateDateiName = QStringLiteral("Zettelwerk.cfg");
+#ifdef Q_OS_WIN
+const QString UpdaterName = QStringLiteral("Neulader.exe");
+#else
+const QString UpdaterName = QStringLiteral("Neulader");
+#endif
+
+// The five lines by which the updater finds this program again, in the ANSI code page.
+QByteArray UpdateDateiInhalt(const QString &ACaption, const QFont &AFont) {
+    const QStringList Zeilen = {
+        ProgrammTitel,
+        ACaption,
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()),
+        QStringLiteral("Zettelwerk"),
+        QStringLiteral("%1 %2").arg(AFont.pointSize()).arg(AFont.family()),
+    };
+    QByteArray Inhalt;
+    for (const QString &Zeile : Zeilen)
+        Inhalt.append(ZuAnsi(Zeile)).append("\r\n");
+    return Inhalt;
+}
+
+} // namespace
+
+void TForm1::MenuHilfeClick() {
+    MenuHilfeHistory->setEnabled(QFileInfo(ProgrammOrdner + HistoryName).isFile());
+    MenuHilfeUpdate->setVisible(QFileInfo(ProgrammOrdner + UpdaterName).isFile());
+}
+
+void TForm1::MenuHilfeInfoClick() {
+    Information(this, ProgrammTitel +
+                          QStringLiteral("\r\nEin Programm zur Verwaltung von "
+                                         "Adressen.\r\n") +
+                          HerstellerZeilen);
+}
+
+void TForm1::MenuHilfeHomepageClick() {
+    Plattform().ShellOeffnen(QUrl(ProgrammHomepage));
+}
+
+void TForm1::MenuHilfeMailClick() {
+    Plattform().ShellOeffnen(MailLink(ProgrammiererMail, ProgrammTitel));
+}
+
+void TForm1::MenuHilfeSpendenClick() {
+    Plattform().ShellOeffnen(QUrl(SpendenSeite));
+}
+
+void TForm1::MenuHilfeUpdateClick() {
+    const QString Pfad = GetTempDir() + UpdateDateiName;
+    const QByteArray Inhalt = UpdateDateiInhalt(windowTitle(), GlobalFont);
+    // A read-only file left from an earlier run is replaced all the same.
+    SchreibschutzAufheben(Pfad);
+    QSaveFile Datei(Pfad);
+    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Inhalt) != Inhalt.size() ||
+        !Datei.commit()) {
+        Fehler(this, MitPfad("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\nDie Datei "
+                             "\"%1\" konnte nicht gespeichert werden.",
+                             Pfad));
+        return;
+    }
+    Plattform().ProgrammStarten(ProgrammOrdner + UpdaterName, {UpdateDateiName});
+}
+
+// The change history opens once: a second request brings the open window to the front. A file
+// that cannot be read opens nothing.
+void TForm1::MenuHilfeHistoryClick() {
+    const QString Pfad = ProgrammOrdner + HistoryName;
+    if (AenderungenForm && AenderungenForm->Filename() == Pfad) {
+        ActivateWindow(AenderungenForm);
+        return;
+    }
+    auto *Form = new TAenderungenForm(this);
+    if (!Form->Laden(Pfad)) {
+        delete Form;
+        return;
+    }
+    Form->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
+    Form->show();
+    ActivateWindow(Form);
+    AenderungenForm = Form;
+}

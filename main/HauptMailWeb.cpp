@@ -1,0 +1,56 @@
+// The e-mail and web submenus: every address of the focused entry, each handed to the desktop.
+
+#include "Adressen.h"
+#include "Haupt.h"
+#include "Plattform.h"
+
+#include <QMenu>
+#include <QTreeView>
+
+QString TForm1::AktuellesFeld(QString TDatenRec::*AFeld) const {
+    const int Nr = ItemIndex();
+    return Nr >= 0 && Nr < Daten.Count() ? Daten.Liste[Nr].*AFeld : QString();
+}
+
+void TForm1::UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
+                               void (TForm1::*AKlick)(const QAction *)) {
+    AMenu->clear(); // deletes the items, which the menu owns
+    const QStringList Liste = Adressen(AText);
+    AMenu->menuAction()->setEnabled(!Liste.isEmpty());
+    for (int n = 1; n <= Liste.size(); ++n) {
+        // Only the number is an accelerator: an "&" in the address is shown as written.
+        QString Kopie = Liste[n - 1];
+        QAction *Item = AMenu->addAction(
+            QStringLiteral("&%1 %2").arg(n).arg(Kopie.replace(u'&', QStringLiteral("&&"))));
+        Item->setObjectName(AName);
+        Item->setData(n);
+        connect(Item, &QAction::triggered, this, [this, Item, AKlick] { (this->*AKlick)(Item); });
+    }
+}
+
+void TForm1::UntermenuMailErzeugen(bool MenuS) {
+    UntermenuErzeugen(MenuS ? MenuAktMenuMail : PuMenuMail, AktuellesFeld(&TDatenRec::Mail),
+                      QStringLiteral("tmenumail"), &TForm1::MailItemClick);
+}
+
+void TForm1::UntermenuWebErzeugen(bool MenuS) {
+    UntermenuErzeugen(MenuS ? MenuAktMenuWeb : PuMenuWeb, AktuellesFeld(&TDatenRec::Web),
+                      QStringLiteral("tmenuweb"), &TForm1::WebItemClick);
+}
+
+void TForm1::MailItemClick(const QAction *ASender) {
+    ListView1->setFocus();
+    const QString Adresse =
+        Adressen(AktuellesFeld(&TDatenRec::Mail)).value(ASender->data().toInt() - 1);
+    Plattform().ShellOeffnen(MailLink(Adresse));
+}
+
+// An address that is no web address is not handed on: nothing of an entry may run a program or
+// open a local file.
+void TForm1::WebItemClick(const QAction *ASender) {
+    ListView1->setFocus();
+    const QString Adresse =
+        Adressen(AktuellesFeld(&TDatenRec::Web)).value(ASender->data().toInt() - 1);
+    if (const std::optional<QUrl> Link = WebLink(Adresse))
+        Plattform().ShellOeffnen(*Link);
+}

@@ -1,0 +1,172 @@
+// The help menu: what it offers beside the program's files, the addresses it opens, the hand-off
+// file for the updater and the change history window.
+
+#include "Aenderungen.h"
+#include "HauptFixture.h"
+#include "ResConst.h"
+#include "TestRegister.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString UpdaterName = QStringLiteral("Neulader.exe");
+#else
+const QString UpdaterName = QStringLiteral("Neulader");
+#endif
+
+void Schreibe(const QString &APfad, const QByteArray &AInhalt) {
+    QFile Datei(APfad);
+    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(AInhalt) != AInhalt.size())
+        qFatal("cannot write %s", qPrintable(APfad));
+}
+
+QByteArray Inhalt(const QString &APfad) {
+    QFile Datei(APfad);
+    return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
+}
+
+QList<TAenderungenForm *> AenderungsFenster() {
+    QList<TAenderungenForm *> Fenster;
+    for (QWidget *W : QApplication::topLevelWidgets())
+        if (auto *A = qobject_cast<TAenderungenForm *>(W); A && A->isVisible())
+            Fenster << A;
+    return Fenster;
+}
+
+} // namespace
+
+class THauptHilfeTest : public THauptTestBasis {
+    Q_OBJECT
+
+    QByteArray AlterTmp;
+
+    // Opens the help menu as the user does and closes it again.
+    void MenuOeffnen() {
+        emit F->MenuHilfe->aboutToShow();
+        emit F->MenuHilfe->aboutToHide();
+    }
+
+private slots:
+    void init() {
+        THauptTestBasis::init();
+        AlterTmp = qgetenv("TMPDIR");
+        for (const QString Name : {"programm", "tmp"}) {
+            QDir(Pfad(Name)).removeRecursively();
+            QDir(Pfad(Name)).mkpath(".");
+        }
+        qputenv("TMPDIR", Pfad("tmp").toLocal8Bit());
+        F->ProgrammOrdner = Pfad("programm") + QLatin1Char('/');
+    }
+    void cleanup() {
+        qputenv("TMPDIR", AlterTmp);
+        for (TAenderungenForm *A : AenderungsFenster())
+            A->close();
+        THauptTestBasis::cleanup();
+    }
+
+    // The updater's item is there only with the updater beside the program; the change history
+    // is greyed without its file.
+    void MenuNachProgrammdateien() {
+        MenuOeffnen();
+        QVERIFY(!F->MenuHilfeUpdate->isVisible());
+        QVERIFY(!F->MenuHilfeHistory->isEnabled());
+        QVERIFY(F->MenuHilfeInfo->isVisible() && F->MenuHilfeInfo->isEnabled());
+        Schreibe(F->ProgrammOrdner + UpdaterName, "");
+        Schreibe(F->ProgrammOrdner + "History.txt", "");
+        MenuOeffnen();
+        QVERIFY(F->MenuHilfeUpdate->isVisible());
+        QVERIFY(F->MenuHilfeHistory->isEnabled());
+        QStringList Captions;
+        for (const QAction *Item : F->MenuHilfe->actions())
+            Captions << Item->text();
+        QCOMPARE(Captions, QStringList({"Programm-&Info", "Programm-Home&page...",
+                                        "Programm-&Aktualisierung...", "Programm-&Änderungen...",
+                                        "&Mail an den Programmierer...", "&Spenden..."}));
+    }
+
+    void InfoUndAdressen() {
+        F->MenuHilfeInfo->trigger();
+        QCOMPARE(P->Meldungen.size(), 1);
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Information);
+        QCOMPARE(P->Meldungen[0].Knoepfe, TKnoepfe(TKnopf::Ok));
+        const QStringList Zeilen = P->Meldungen[0].Text.split("\r\n");
+        QCOMPARE(Zeilen.mid(0, 2),
+                 QStringList({"Zettelwerk V1.11", "Ein Programm zur Verwaltung von Adressen."}));
+        QVERIFY(Zeilen.size() > 3);
+        F->MenuHilfeHomepage->trigger();
+        F->MenuHilfeMail->trigger();
+        F->MenuHilfeSpenden->trigger();
+        QCOMPARE(P->Geoeffnet,
+                 QStringList({ProgrammHomepage,
+                              "mailto:" + ProgrammiererMail + "?subject=Zettelwerk%20V1.11",
+                              ProgrammHomepage + "/spenden.htm"}));
+    }
+
+    // The hand-off file: five lines in the ANSI code page, each ended by CR LF, replacing a
+    // read-only file of an earlier run; then the updater starts with the bare file name.
+    void Aktualisierung() {
+        Oeffnen(BuchDatei("Bücher.zwd", 1));
+        QFont Schrift(QStringLiteral("Arial"));
+        Schrift.setPointSize(12);
+        F->GlobalFont = Schrift;
+        const QString Datei = Pfad("tmp/Zettelwerk.cfg");
+        Schreibe(Datei, "alt");
+        QVERIFY(QFile::setPermissions(Datei, QFile::ReadOwner));
+        F->MenuHilfeUpdate->trigger();
+        QCOMPARE(
+            Inhalt(Datei),
+            QByteArray("Zettelwerk V1.11\r\nB\xFC"
+                       "cher.zwd - Zettelwerk V1.11\r\n") +
+                QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toLocal8Bit() +
+                "\r\nZettelwerk\r\n12 Arial\r\n");
+        QVERIFY(QFile::permissions(Datei) & QFile::WriteOwner);
+        const QStringList Updater = {F->ProgrammOrdner + UpdaterName, "Zettelwerk.cfg"};
+        QCOMPARE(P->Gestartet, QList<QStringList>{Updater});
+        QVERIFY(P->Meldungen.isEmpty());
+    }
+
+    void AktualisierungOhneTemporaerordner() {
+        qputenv("TMPDIR", Pfad("fehlt").toLocal8Bit());
+        F->MenuHilfeUpdate->trigger();
+        QCOMPARE(P->Texte(),
+                 QStringList{QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n"
+                                            "Die Datei \"%1\" konnte nicht gespeichert werden.")
+                                 .arg(QDir::toNativeSeparators(Pfad("fehlt/Zettelwerk.cfg")))});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
+        QVERIFY(P->Gestartet.isEmpty());
+    }
+
+    // The change history opens once in the program font; a second request brings that window
+    // to the front. Without the file nothing opens.
+    void Aenderungen() {
+        F->MenuHilfeHistory->trigger();
+        QVERIFY(AenderungsFenster().isEmpty());
+        Schreibe(F->ProgrammOrdner + "History.txt", "Version 1.11\n- Änderungen\n");
+        F->GlobalFont.setPointSize(30);
+        F->MenuHilfeHistory->trigger();
+        QCOMPARE(AenderungsFenster().size(), 1);
+        TAenderungenForm *Fenster = AenderungsFenster().first();
+        QCOMPARE(Fenster->Memo1->toPlainText(), QString("Version 1.11\n- Änderungen\n"));
+        QVERIFY(Fenster->Memo1->isReadOnly());
+        QCOMPARE(Fenster->Memo1->font().pointSize(), 30);
+        QVERIFY(!Fenster->windowTitle().endsWith(ProgrammTitel));
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+        F->MenuHilfeHistory->trigger();
+        QCOMPARE(AenderungsFenster(), QList<TAenderungenForm *>{Fenster});
+        QVERIFY(QTest::qWaitForWindowActive(Fenster));
+        QTest::keyClick(Fenster->Memo1, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([] { return AenderungsFenster().isEmpty(); }));
+    }
+};
+
+ZW_TEST(THauptHilfeTest);
+#include "tst_HauptHilfe.moc"

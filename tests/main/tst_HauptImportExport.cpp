@@ -1,0 +1,287 @@
+// Export of the marked entries and import of another book, through the real commands with
+// scripted file dialogs and answers.
+
+#include "HauptFixture.h"
+#include "TestRegister.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTreeView>
+
+namespace {
+
+QStringList Vornamen(const TDaten &ADaten) {
+    QStringList Namen;
+    for (const TDatenRec &R : ADaten.Liste)
+        Namen << R.Vorname;
+    return Namen;
+}
+
+QByteArray Inhalt(const QString &APfad) {
+    QFile Datei(APfad);
+    return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
+}
+
+bool IstBuch(const QString &APfad) {
+    return Inhalt(APfad).startsWith(QByteArray("\x00\x05ZWV01", 7));
+}
+
+bool IstText(const QString &APfad) {
+    return Inhalt(APfad).startsWith("Vorname\tNachname\t");
+}
+
+TDaten Gelesen(const QString &APfad) {
+    TDaten D;
+    if (!D.LoadFromFile(APfad, false))
+        qWarning("cannot read %s", qPrintable(APfad));
+    return D;
+}
+
+} // namespace
+
+class THauptImportExportTest : public THauptTestBasis {
+    Q_OBJECT
+
+    QString Buchpfad;
+
+    // The book V0000..V0004 open, rows 1 and 3 marked.
+    void BuchMitZweiMarken() {
+        Buchpfad = BuchDatei("buch.zwd", 5);
+        Oeffnen(Buchpfad);
+        F->SetItemIndex(1);
+        Markiere(3);
+    }
+
+    void Exportieren(const QString &APfad, int ATyp) {
+        P->DateiAntworten << TDateiWahl{APfad, ATyp};
+        Taste(QKeySequence(QStringLiteral("Ctrl+E")));
+    }
+
+    void Importieren(const QString &APfad) {
+        P->DateiAntworten << TDateiWahl{APfad, 2};
+        Taste(QKeySequence(QStringLiteral("Ctrl+I")));
+    }
+
+    QString Erstellt(const QString &APfad) const {
+        return QStringLiteral("Die Datei \"%1\" wurde erfolgreich erstellt!").arg(APfad);
+    }
+
+private slots:
+    // The file type decides the format, whatever the typed extension says; the open book, its
+    // marks and its history stay as they were.
+    void ExportNachDateityp_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<int>("Typ");
+        QTest::addColumn<bool>("TextS");
+        QTest::newRow("Zettelwerkdatei") << "a.ZWD" << 1 << false;
+        QTest::newRow("Importdatei") << "a.ZWI" << 2 << false;
+        QTest::newRow("Text als .ZWI") << "b.ZWI" << 3 << true;
+        QTest::newRow("Importtyp als .TXT") << "a.TXT" << 2 << false;
+    }
+    void ExportNachDateityp() {
+        QFETCH(QString, Name);
+        QFETCH(int, Typ);
+        QFETCH(bool, TextS);
+        BuchMitZweiMarken();
+        const int Schritte = F->UndoDaten.Count();
+        Exportieren(Pfad(Name), Typ);
+        QCOMPARE(P->Texte(), QStringList{Erstellt(Pfad(Name))});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Information);
+        QCOMPARE(IstText(Pfad(Name)), TextS);
+        QCOMPARE(IstBuch(Pfad(Name)), !TextS);
+        if (!TextS)
+            QCOMPARE(Vornamen(Gelesen(Pfad(Name))), QStringList({"V0001", "V0003"}));
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"V0001", "V0003"}));
+        QCOMPARE(F->UndoDaten.Count(), Schritte);
+        QCOMPARE(F->Daten.Count(), 5);
+        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+        const TDateiDialog &Dialog = P->Dialoge.last();
+        QCOMPARE(Dialog.Titel, QString("Exportdatei speichern unter"));
+        QCOMPARE(Dialog.DefaultExt, QString("ZWI"));
+        QVERIFY(Dialog.FileName.isEmpty());
+        QVERIFY(Dialog.Filter.endsWith("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT"));
+    }
+
+    // The open book's own file, also in other letter case, is never an export target.
+    void ExportAufOffeneDatei() {
+        BuchMitZweiMarken();
+        const QByteArray Vorher = Inhalt(Buchpfad);
+        for (const QString &Ziel : {Buchpfad, Buchpfad.toLower(), Buchpfad.toUpper()}) {
+            P->Meldungen.clear();
+            Exportieren(Ziel, 2);
+            QCOMPARE(
+                P->Texte(),
+                QStringList{"Die geöffnete Datei hat denselben Namen wie die zu erstellende!"});
+        }
+        QCOMPARE(Inhalt(Buchpfad), Vorher);
+        QVERIFY(!QFile::exists(Buchpfad.toUpper()));
+    }
+
+    // An existing text file with the text type: one Yes/No question.
+    void ExportUeberTextdatei() {
+        BuchMitZweiMarken();
+        const QString Ziel = Pfad("alt.txt");
+        QFile Datei(Ziel);
+        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write("alt") == 3);
+        Datei.close();
+        const QString Frage =
+            QStringLiteral("Die Datei \"%1\" existiert bereits!\r\nSoll die Datei überschrieben "
+                           "werden?\r\nJa=Überschreiben; Nein=Keine Aktion")
+                .arg(Ziel);
+        P->Antworten << TKnopf::Nein;
+        Exportieren(Ziel, 3);
+        QCOMPARE(P->Texte(), QStringList{Frage});
+        QCOMPARE(P->Meldungen[0].Knoepfe, TKnopf::Ja | TKnopf::Nein);
+        QCOMPARE(Inhalt(Ziel), QByteArray("alt"));
+        P->Meldungen.clear();
+        P->Antworten << TKnopf::Ja;
+        Exportieren(Ziel, 3);
+        QCOMPARE(P->Texte(), QStringList({Frage, Erstellt(Ziel)}));
+        QVERIFY(IstText(Ziel));
+    }
+
+    // An existing address book with an address book type: merge, replace or nothing. Merging
+    // puts the marked entries first and the file's others after them, in their order.
+    void ExportUeberBuch() {
+        BuchMitZweiMarken();
+        const QString Ziel = Pfad("ziel.zwi");
+        TDaten Vorhanden;
+        for (const QString Name : {"X2", "V0003", "X1"})
+            Vorhanden.Add(Eintrag(Name, Name == QLatin1String("V0003") ? "N2" : "Berg"));
+        BuchDatei("ziel.zwi", Vorhanden);
+        const QString Frage =
+            QStringLiteral("Die Datei \"%1\" existiert bereits!\r\nSollen die Daten in die "
+                           "bestehende Datei importiert werden?\r\nJa=Importieren; "
+                           "Nein=Überschreiben; Abbrechen=Keine Aktion")
+                .arg(Ziel);
+
+        P->Antworten << TKnopf::Abbrechen;
+        Exportieren(Ziel, 2);
+        QCOMPARE(P->Texte(), QStringList{Frage});
+        QCOMPARE(P->Meldungen[0].Knoepfe, TKnopf::Ja | TKnopf::Nein | TKnopf::Abbrechen);
+        QCOMPARE(Vornamen(Gelesen(Ziel)), QStringList({"X2", "V0003", "X1"}));
+
+        P->Antworten << TKnopf::Ja;
+        Exportieren(Ziel, 2);
+        QCOMPARE(P->Texte().last(), Erstellt(Ziel));
+        QCOMPARE(Vornamen(Gelesen(Ziel)), QStringList({"V0001", "V0003", "X2", "X1"}));
+
+        P->Antworten << TKnopf::Nein;
+        Exportieren(Ziel, 1);
+        QCOMPARE(Vornamen(Gelesen(Ziel)), QStringList({"V0001", "V0003"}));
+        QVERIFY(!P->Unerwartet);
+    }
+
+    // Merging into a file that is no address book writes nothing; nor does a target that
+    // cannot be written.
+    void ExportFehler() {
+        BuchMitZweiMarken();
+        const QString Text = Pfad("liste.txt");
+        QFile Datei(Text);
+        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write("Vorname\r\n") == 9);
+        Datei.close();
+        P->Antworten << TKnopf::Ja;
+        Exportieren(Text, 2);
+        QCOMPARE(P->Texte().last(),
+                 QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden!").arg(Text));
+        QCOMPARE(P->Meldungen.last().Art, TMeldungsArt::Fehler);
+        QCOMPARE(Inhalt(Text), QByteArray("Vorname\r\n"));
+
+        const QString Unerreichbar = Pfad("fehlt/a.zwi");
+        Exportieren(Unerreichbar, 2);
+        QCOMPARE(
+            P->Texte().last(),
+            QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!").arg(Unerreichbar));
+        QCOMPARE(P->Meldungen.last().Art, TMeldungsArt::Fehler);
+    }
+
+    // A read-only target is replaced.
+    void ExportUeberSchreibgeschuetzt() {
+        BuchMitZweiMarken();
+        const QString Ziel = BuchDatei("fest.zwi", 1);
+        QVERIFY(QFile::setPermissions(Ziel, QFile::ReadOwner));
+        P->Antworten << TKnopf::Nein;
+        Exportieren(Ziel, 2);
+        QCOMPARE(Vornamen(Gelesen(Ziel)), QStringList({"V0001", "V0003"}));
+    }
+
+    void ExportOhneMarkeTutNichts() {
+        Oeffnen(BuchDatei("buch.zwd", 2));
+        F->SetItemIndex(-1);
+        Taste(QKeySequence(QStringLiteral("Ctrl+E")));
+        QVERIFY(P->Dialoge.size() == 1 && P->Meldungen.isEmpty());
+    }
+
+    // Importing the open file adds nothing, marks all and still takes one undo step.
+    void ImportDerOffenenDatei() {
+        BuchMitZweiMarken();
+        const int Schritte = F->UndoDaten.Count();
+        Importieren(Buchpfad);
+        QCOMPARE(F->Daten.Count(), 5);
+        QCOMPARE(F->MarkierunginDaten().Count(), 5);
+        QCOMPARE(F->ItemIndex(), 0);
+        QCOMPARE(F->UndoDaten.Count(), Schritte + 1);
+        QCOMPARE(
+            P->Texte(),
+            QStringList{
+                QStringLiteral("Die Datei \"%1\" wurde erfolgreich importiert!").arg(Buchpfad)});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Information);
+        const TDateiDialog &Dialog = P->Dialoge.last();
+        QCOMPARE(Dialog.Titel, QString("Importdatei öffnen"));
+        QCOMPARE(Dialog.DefaultExt, QString("ZWI"));
+        QCOMPARE(Dialog.FilterIndex, 2);
+    }
+
+    void ImportEinesLeerenBuchs() {
+        BuchMitZweiMarken();
+        const int Schritte = F->UndoDaten.Count();
+        Importieren(BuchDatei("leer.zwi", 0));
+        QCOMPARE(F->Daten.Count(), 5);
+        QCOMPARE(F->MarkierunginDaten().Count(), 0);
+        QCOMPARE(F->ItemIndex(), -1);
+        QCOMPARE(F->UndoDaten.Count(), Schritte + 1);
+        QCOMPARE(P->Texte().size(), 1);
+    }
+
+    // Repeats within the file go in once; the new entries stand at their sorted places, marked
+    // with those already present, and the first of them has the focus.
+    void ImportMitWiederholungen() {
+        Oeffnen(BuchDatei("buch.zwd", 3)); // V0000 V0001 V0002
+        TDaten Neu;
+        for (const QString Name : {"V0001a", "V0001a", "A", "V0002"})
+            Neu.Add(Eintrag(Name, Name == QLatin1String("V0002") ? "N1" : "Berg"));
+        Importieren(BuchDatei("neu.zwi", Neu));
+        QCOMPARE(Vornamen(F->Daten), QStringList({"A", "V0000", "V0001", "V0001a", "V0002"}));
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"A", "V0001a", "V0002"}));
+        QCOMPARE(F->ItemIndex(), 0);
+        emit F->MenuDatei->aboutToShow();
+        QVERIFY(F->MenuDateiSpeichern->isEnabled());
+        emit F->MenuDatei->aboutToHide();
+    }
+
+    // A file of another format: the reader's message, and the book, its marks and its history
+    // stay. A vanished file passes without a message. The type chosen last is offered again.
+    void ImportFehler() {
+        BuchMitZweiMarken();
+        const int Schritte = F->UndoDaten.Count();
+        const QString Fremd = Pfad("fremd.zwi");
+        QFile Datei(Fremd);
+        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write("PK\x03\x04") == 4);
+        Datei.close();
+        P->DateiAntworten << TDateiWahl{Fremd, 3};
+        Taste(QKeySequence(QStringLiteral("Ctrl+I")));
+        QCOMPARE(P->Texte().size(), 1);
+        QVERIFY(P->Texte()[0].startsWith("Das Dateiformat ist unbekannt!"));
+        Importieren(Pfad("fehlt.zwi"));
+        QCOMPARE(P->Texte().size(), 1);
+        QCOMPARE(P->Dialoge.last().FilterIndex, 3);
+        QCOMPARE(F->UndoDaten.Count(), Schritte);
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"V0001", "V0003"}));
+        QCOMPARE(F->Daten.Count(), 5);
+    }
+};
+
+ZW_TEST(THauptImportExportTest);
+#include "tst_HauptImportExport.moc"
