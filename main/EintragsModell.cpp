@@ -1,6 +1,20 @@
 #include "EintragsModell.h"
 #include "ResConst.h"
 
+QString EintragsSatz(const TDatenRec &ADatenRec) {
+    QStringList Teile;
+    const QString Name =
+        QStringList({ADatenRec.Vorname, ADatenRec.Nachname}).join(QLatin1Char(' ')).trimmed();
+    if (!Name.isEmpty())
+        Teile << Name;
+    for (std::size_t Spalte = snStrasse; Spalte < SortNrAnzahl; ++Spalte) {
+        const QString &Wert = SortFeld(ADatenRec, TSortNr(Spalte));
+        if (!Wert.trimmed().isEmpty())
+            Teile << SpaltenTitel[Spalte] + QLatin1Char(' ') + Wert;
+    }
+    return Teile.join(QStringLiteral(", "));
+}
+
 TEintragsModell::TEintragsModell(const TDaten &ADaten, QObject *AParent)
     : QAbstractTableModel(AParent), FDaten(ADaten) {}
 
@@ -15,8 +29,12 @@ int TEintragsModell::columnCount(const QModelIndex &AParent) const {
 QVariant TEintragsModell::data(const QModelIndex &AIndex, int ARole) const {
     if (!checkIndex(AIndex, CheckIndexOption::IndexIsValid) || AIndex.row() >= FDaten.Count())
         return {};
+    const TDatenRec &Rec = FDaten.Liste[AIndex.row()];
     if (ARole == Qt::DisplayRole)
-        return SortFeld(FDaten.Liste[AIndex.row()], TSortNr(AIndex.column()));
+        return SortFeld(Rec, TSortNr(AIndex.column()));
+    // A screen reader names a row by its first cell: that cell speaks the whole entry.
+    if (ARole == Qt::AccessibleTextRole && AIndex.column() == 0)
+        return EintragsSatz(Rec);
     return {};
 }
 

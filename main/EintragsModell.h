@@ -9,6 +9,10 @@
 
 #include <functional>
 
+// An entry as one sentence for a screen reader: the name, then every other filled column with
+// its title ("Anna Berg, Plz/Ort 12345 Ort, Telefon/Fax 01 234").
+QString EintragsSatz(const TDatenRec &ADatenRec);
+
 class TEintragsModell : public QAbstractTableModel {
     Q_OBJECT
 public:

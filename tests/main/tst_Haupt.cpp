@@ -24,6 +24,34 @@ class THauptTest : public THauptTestBasis {
     }
 
 private slots:
+    // A row speaks as one sentence, beginning with the name; empty fields are left out.
+    void Zeilensatz_data() {
+        QTest::addColumn<QStringList>("Felder");
+        QTest::addColumn<QString>("Satz");
+        QTest::newRow("alle") << QStringList{"Anna", "Berg",   "Weg 1",  "12345 Ort",
+                                             "DE",   "01 234", "a@b.de", "www.b.de"}
+                              << "Anna Berg, Straße/Hausnr. Weg 1, Plz/Ort 12345 Ort, Land DE, "
+                                 "Telefon/Fax 01 234, E-Mail a@b.de, Internet www.b.de";
+        QTest::newRow("Lücken") << QStringList{"Anna", "", "", "12345 Ort", "", " ", "", ""}
+                                << "Anna, Plz/Ort 12345 Ort";
+        QTest::newRow("nur Nachname")
+            << QStringList{"", "Berg", "", "", "", "01 2"} << "Berg, Telefon/Fax 01 2";
+        QTest::newRow("leer") << QStringList{} << "";
+    }
+    void Zeilensatz() {
+        QFETCH(QStringList, Felder);
+        QFETCH(QString, Satz);
+        TDatenRec R;
+        R.Infos = QStringLiteral("nicht gesprochen");
+        for (qsizetype i = 0; i < Felder.size(); ++i)
+            *::Felder(R)[std::size_t(i)] = Felder[i];
+        F->Daten.Add(R);
+        F->SetLvDaten(0);
+        const QAbstractItemModel *M = F->ListView1->model();
+        QCOMPARE(M->index(0, 0).data(Qt::AccessibleTextRole).toString(), Satz);
+        QVERIFY(M->index(0, 1).data(Qt::AccessibleTextRole).isNull());
+    }
+
     void LeeresBuch() {
         QCOMPARE(F->ListView1->model()->columnCount(), 8);
         QCOMPARE(F->ListView1->model()->headerData(2, Qt::Horizontal).toString(),
