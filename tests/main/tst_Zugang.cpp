@@ -196,9 +196,14 @@ private slots:
         QTest::addColumn<int>("Nr");
         QTest::addColumn<int>("Punkte");
         QTest::addColumn<QStringList>("Erwartet");
-        // The entry dialog fills the screen; at 72 pt its four rows of fields leave the notes
-        // label less room than its height, so its foot reaches under the OK button.
-        const QStringList Neu72 = {"QLabel \"Infos:\" overlaps QPushButton \"OK\""};
+        // The entry dialog fills the screen. At 72 pt its widest labels of the two columns leave
+        // the line fields no width, and its four rows leave the notes label less room than its
+        // height, so that its foot reaches under the OK button.
+        QStringList Neu72;
+        for (const char *Feld : {"Vorname:", "Nachname:", "Straße/Hausnummer:", "Postleitzahl/Ort:",
+                                 "Land:", "Telefon/Fax:", "E-Mail:", "Internet:"})
+            Neu72 << QStringLiteral("TZeilenEdit \"%1\" has no room").arg(QString::fromUtf8(Feld));
+        Neu72 << QStringLiteral("QLabel \"Infos:\" overlaps QPushButton \"OK\"");
         for (int i = 0; i < AlleFenster().size(); ++i)
             for (int Punkte : {12, 24, 48, 72})
                 QTest::addRow("%s %d pt", AlleFenster()[i].Name, Punkte)
@@ -216,7 +221,9 @@ private slots:
         QStringList Befunde;
         for (qsizetype i = 0; i < Controls.size(); ++i) {
             const auto &[C, R] = Controls[i];
-            if (!W->rect().contains(R))
+            if (R.isEmpty())
+                Befunde << QStringLiteral("%1 has no room").arg(Bezeichnung(C));
+            else if (!W->rect().contains(R))
                 Befunde << QStringLiteral("%1 %2 outside %3")
                                .arg(Bezeichnung(C))
                                .arg(QDebug::toString(R), QDebug::toString(W->rect()));
