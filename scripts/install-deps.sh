@@ -6,6 +6,7 @@ PAKETE=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     g++-mingw-w64-i686-posix
+    desktop-file-utils appstream shared-mime-info dpkg-dev lintian
 )
 
 fehlend=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on Debian 12, builds Zettelwerk and runs all tests headless: once in a normal
 # build, once more with AddressSanitizer and UndefinedBehaviorSanitizer (skip that with --quick).
+# Between the two it builds the Debian package and checks it with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 schnell=0
@@ -12,6 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure --timeout 600
 bash scripts/cross-windows.sh build-windows
+bash scripts/package.sh build-pkg
 
 [ $schnell -eq 1 ] && exit 0
 bash scripts/build.sh build-asan -DZW_SANITIZE=ON
