@@ -5,6 +5,7 @@
 #include "ResConst.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,6 +26,9 @@ int main(int argc, char *argv[]) {
     App.setApplicationName(QStringLiteral("zettelwerk"));
     App.setOrganizationName(QStringLiteral("Zettelwerk"));
     App.setApplicationDisplayName(ProgrammTitel);
+    // Desktops match the windows to the installed desktop entry and its icon by this name.
+    App.setDesktopFileName(QStringLiteral("de.zettelwerk.Zettelwerk"));
+    App.setWindowIcon(QIcon::fromTheme(QStringLiteral("de.zettelwerk.Zettelwerk")));
 
     TEinzelInstanz Instanz(ProgrammTitel);
     if (!Instanz.LockNehmen()) {
