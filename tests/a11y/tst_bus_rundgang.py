@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""A walk through Zettelwerk as a screen reader user takes it: everything is read from the
+accessibility tree and everything is done with keys. Creates a book of three entries, saves it,
+searches it, reads the details of two entries, deletes one and brings it back, and quits.
+Runs inside sitzung.sh, which provides the display, the buses and the program."""
+import os
+import sys
+
+from atspi_werkzeug import (Fehlschlag, aktives_fenster, finde, fokus, nachfahren, programm,
+                            taste, text, tippe, warte_auf, warte_auf_fenster)
+
+HAUPTFENSTER = "KeinName - Zettelwerk V1.11"
+FELDER = ["Vorname:", "Nachname:", "Straße/Hausnummer:", "Postleitzahl/Ort:", "Land:",
+          "Telefon/Fax:", "E-Mail:", "Internet:", "Infos:"]
+# Sorted by first name, the order in which the list shows them.
+EINTRAEGE = [
+    ["Anna", "Berg", "Am Markt 5", "20095 Hamburg", "", "040 123", "anna@example.org", "", ""],
+    ["Bernd", "Öztürk", "Domplatz 2", "50667 Köln", "Deutschland", "0221 555", "",
+     "www.example.org", "ruft abends an"],
+    ["Carla", "Weiß", "", "50668 Köln", "", "", "", "", ""],
+]
+ALLE_NAMEN = [f"{e[0]} {e[1]}" for e in EINTRAEGE]
+
+
+def schritt(text_):
+    print(f"ok: {text_}", flush=True)
+
+
+def status_zeile(app):
+    label = finde(app, "status bar")
+    return next(l.name for l in (label.getChildAtIndex(i) for i in range(label.childCount))
+                if l.name.startswith("Eintrag:"))
+
+
+def warte_auf_status(app, erwartet):
+    warte_auf(lambda: status_zeile(app) == erwartet,
+              lambda: f"the status line {erwartet!r} (now {status_zeile(app)!r})")
+    schritt(f"status line {erwartet!r}")
+
+
+def namen_in_liste(app, erwartet):
+    """Checks the rows of the entry list, each read as the sentence that begins with its name."""
+    def gelesen():
+        tabelle = finde(app, "tree", "Einträge").queryTable()
+        return [tabelle.getAccessibleAt(r, 0).name for r in range(tabelle.nRows)]
+
+    def passt():
+        saetze = gelesen()
+        return len(saetze) == len(erwartet) and all(
+            s.startswith(f"{e},") or s == e for s, e in zip(saetze, erwartet))
+
+    warte_auf(passt, lambda: f"the rows {erwartet!r} (now {gelesen()!r})")
+    schritt(f"the list reads {erwartet!r}")
+
+
+def fokus_name(app):
+    objekt = fokus(app)
+    return objekt.name if objekt is not None else None
+
+
+def frage_beantworten(app, titel, erwarteter_text, taste_):
+    """Reads the message box that is up, checks its text and answers it with a key."""
+    box = warte_auf_fenster(app, titel)
+    gelesen = [o.name for o in nachfahren(box) if o.getRoleName() == "label" and o.name]
+    if not any(erwarteter_text in g for g in gelesen):
+        raise Fehlschlag(f"message box {titel!r} says {gelesen!r}, expected {erwarteter_text!r}")
+    taste(taste_)
+    schritt(f"message {erwarteter_text!r} answered with {taste_}")
+
+
+def eintrag_tippen(app, werte):
+    """Fills the entry dialog field by field with Tab, then checks what each field holds."""
+    dialog = warte_auf_fenster(app, "Neuer Eintrag")
+    for name, wert in zip(FELDER, werte):
+        warte_auf(lambda: fokus_name(app) == name,
+                  lambda: f"the focus in field {name!r} (now in {fokus_name(app)!r})")
+        tippe(wert)
+        taste("tab")
+    warte_auf(lambda: fokus_name(app) == "OK", "the focus on OK after the notes")
+    for name, wert in zip(FELDER, werte):
+        feld = finde(dialog, "text", name)
+        if feld is None:
+            raise Fehlschlag(f"no text field named {name!r} in the entry dialog")
+        warte_auf(lambda: text(feld) == wert,
+                  lambda: f"field {name!r} to hold {wert!r} (holds {text(feld)!r})")
+    # Enter in a one-line field presses OK; in the notes it would start a new line.
+    taste("shift+tab")
+    taste("shift+tab")
+    warte_auf(lambda: fokus_name(app) == "Internet:", "the focus back in 'Internet:'")
+    taste("enter")
+    warte_auf_fenster(app, HAUPTFENSTER)
+    schritt(f"entry {werte[0]} {werte[1]} typed and confirmed")
+
+
+def buch_anlegen(app):
+    frage_beantworten(app, "Bestätigen", "noch keinen Eintrag", "alt+j")
+    eintrag_tippen(app, EINTRAEGE[0])
+    warte_auf_status(app, "Eintrag: 1/1|1 markiert")
+    for nr in (1, 2):
+        taste("ctrl+n")
+        eintrag_tippen(app, EINTRAEGE[nr])
+        warte_auf_status(app, f"Eintrag: {nr + 1}/{nr + 1}|1 markiert")
+    namen_in_liste(app, ALLE_NAMEN)
+
+
+def speichern(app, pfad):
+    taste("ctrl+s")
+    dialog = warte_auf(lambda: datei_dialog(app), "a file dialog")
+    feld = warte_auf(lambda: fokus(app), "the focus in the file dialog")
+    if feld.getRoleName() != "text":
+        raise Fehlschlag(f"the file dialog opens with the focus on a {feld.getRoleName()}")
+    schritt(f"save dialog {dialog.name!r} is up, the focus in the field {feld.name!r}")
+    tippe(pfad)
+    taste("enter")
+    titel = f"{os.path.basename(pfad)} - Zettelwerk V1.11"
+    warte_auf_fenster(app, titel)
+    if not os.path.isfile(pfad):
+        raise Fehlschlag(f"the title says {titel!r}, but there is no file {pfad}")
+    schritt(f"saved as {pfad}; window title {titel!r}")
+    return titel
+
+
+def datei_dialog(app):
+    f = aktives_fenster(app)
+    return f if f is not None and f.getRoleName() in ("dialog", "file chooser") else None
+
+
+def suchen(app, titel):
+    taste("home")
+    warte_auf_status(app, "Eintrag: 1/3|1 markiert")
+    taste("ctrl+f")
+    warte_auf_fenster(app, "Suchen")
+    warte_auf(lambda: fokus_name(app) == "Suchtext:", "the focus in 'Suchtext:'")
+    tippe("köln")
+    taste("enter")
+    warte_auf_fenster(app, titel)
+    warte_auf_status(app, "Eintrag: 2/3|1 markiert")
+    taste("f3")
+    warte_auf_status(app, "Eintrag: 3/3|1 markiert")
+    taste("f3")
+    frage_beantworten(app, "Informationen", "Daten wurden bis zum Ende durchsucht!", "enter")
+    warte_auf_fenster(app, titel)
+    warte_auf_status(app, "Eintrag: 3/3|1 markiert")
+
+
+def details_lesen(app, titel):
+    taste("home")
+    taste("shift+down")
+    warte_auf_status(app, "Eintrag: 2/3|2 markiert")
+    taste("ctrl+d")
+    ansicht = warte_auf_fenster(app, "Details aller 2 markierten Einträge")
+    feld = warte_auf(lambda: finde(ansicht, "text", "Details"), "the text field 'Details'")
+    erwartet = []
+    for nr, werte in enumerate(EINTRAEGE[:2], 1):
+        # Each filled field on a line of its own, behind its name (the program's default).
+        erwartet += [f"{nr}. markierter Eintrag:"]
+        erwartet += [f"{name} {wert}" for name, wert in zip(FELDER, werte) if wert] + [""]
+    zeilen = text(feld).replace("\r", "").split("\n")
+    while zeilen and zeilen[-1] == "" and len(zeilen) > len(erwartet):
+        zeilen.pop()
+    if zeilen != erwartet:
+        raise Fehlschlag(f"details read {zeilen!r}, expected {erwartet!r}")
+    schritt(f"details of two entries read: {len(zeilen)} lines as expected")
+    taste("esc")
+    warte_auf_fenster(app, titel)
+
+
+def loeschen_und_zuruecknehmen(app, titel):
+    taste("home")
+    warte_auf_status(app, "Eintrag: 1/3|1 markiert")
+    taste("del")
+    frage_beantworten(app, "Bestätigen", "Soll der markierte Eintrag gelöscht werden?", "alt+j")
+    warte_auf_fenster(app, titel)
+    warte_auf_status(app, "Eintrag: 1/2|1 markiert")
+    namen_in_liste(app, ALLE_NAMEN[1:])
+    taste("ctrl+z")
+    frage_beantworten(app, "Bestätigen", "zurückgesetzt werden?", "alt+j")
+    warte_auf_fenster(app, titel)
+    warte_auf_status(app, "Eintrag: 1/3|1 markiert")
+    namen_in_liste(app, ALLE_NAMEN)
+
+
+def beenden(app):
+    # The book is as saved again, so the program ends without a question.
+    taste("alt+f4")
+
+
+def main():
+    app = programm()
+    buch_anlegen(app)
+    titel = speichern(app, os.path.join(os.environ["ZW_ARBEIT"], "buch.zwd"))
+    suchen(app, titel)
+    details_lesen(app, titel)
+    loeschen_und_zuruecknehmen(app, titel)
+    beenden(app)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Fehlschlag as fehler:
+        sys.exit(f"FAIL: {fehler}")

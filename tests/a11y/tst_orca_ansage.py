@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+"""Orca, the screen reader, speaks the label of every field of the entry dialog and of the search
+dialog when the focus enters it. Orca talks to a stand-in speech server that writes down what it
+is asked to say; the test tabs through both dialogs and checks what was said after each key.
+Runs inside sitzung.sh, which provides the display, the buses and the program."""
+import os
+import shutil
+import subprocess
+import sys
+
+from atspi_werkzeug import Fehlschlag, programm, taste, tippe, warte_auf, warte_auf_fenster
+
+UEBERSPRINGEN = 77  # the exit code by which CTest marks a test as skipped
+ORCA_START_FRIST = 60  # seconds Orca may take to say its first words
+ANSAGE_FRIST = 20  # seconds Orca may take to speak after a key
+
+# What Orca must say on entering each field, in tab order: the field's visible label.
+NEU_LABELS = ["Vorname*:", "Nachname*:", "Straße/Hausnr.:", "Plz/Ort:", "Land:", "Telefon/Fax:",
+              "E-Mail:", "Internet:", "Infos:"]
+SUCHEN_LABEL = "Suchtext:"
+# Around the search dialog from the search text: what Orca names at each Tab.
+SUCHEN_RUNDE = ["Groß-/Kleinschreibung", "Richtung:", "OK", "Abbrechen", SUCHEN_LABEL]
+
+
+class Mitschrift:
+    """What the speech server has written down, read from a point on."""
+
+    def __init__(self, datei):
+        self.datei = datei
+        self.gelesen = 0  # lines already matched
+        self.alles = []
+
+    def zeilen(self):
+        try:
+            with open(self.datei, encoding="utf-8") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def erwarte(self, text, nach):
+        """Waits until a line said after the last match contains text; nach names the key."""
+        def gefunden():
+            zeilen = self.zeilen()
+            for nr in range(self.gelesen, len(zeilen)):
+                if text in zeilen[nr]:
+                    self.gelesen = nr + 1
+                    return zeilen[nr]
+            return None
+
+        try:
+            zeile = warte_auf(gefunden, f"Orca to say {text!r}", ANSAGE_FRIST)
+        except Fehlschlag:
+            neu = self.zeilen()[self.gelesen:]
+            raise Fehlschlag(f"after {nach} Orca said {neu!r}, without {text!r}") from None
+        print(f"ok: after {nach} Orca said {zeile!r}", flush=True)
+
+
+def orca_starten(arbeit):
+    """Starts the speech server and Orca; returns both processes and the transcript."""
+    sockel = os.path.join(arbeit, "ssip.sock")
+    mitschrift = Mitschrift(os.path.join(arbeit, "gesprochen.txt"))
+    hier = os.path.dirname(os.path.abspath(__file__))
+    server = subprocess.Popen([sys.executable, os.path.join(hier, "ssip_attrappe.py"), sockel,
+                               mitschrift.datei])
+    warte_auf(lambda: os.path.exists(sockel), "the speech server's socket")
+    umgebung = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{sockel}")
+    with open(os.path.join(arbeit, "orca.log"), "w") as log:
+        orca = subprocess.Popen(["orca", "-e", "braille-monitor", "-u",
+                                 os.path.join(arbeit, "orca-einstellungen")],
+                                env=umgebung, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        warte_auf(lambda: mitschrift.zeilen() or orca.poll() is not None,
+                  "Orca's first words", ORCA_START_FRIST)
+    except Fehlschlag:
+        orca.kill()
+        raise
+    if orca.poll() is not None:
+        with open(os.path.join(arbeit, "orca.log")) as log:
+            raise Fehlschlag(f"Orca ended at start with {orca.returncode}:\n{log.read()}")
+    print(f"ok: Orca started and said {mitschrift.zeilen()[0]!r}", flush=True)
+    return server, orca, mitschrift
+
+
+def beenden(prozess):
+    prozess.terminate()
+    try:
+        prozess.wait(5)
+    except subprocess.TimeoutExpired:
+        prozess.kill()
+        prozess.wait()
+
+
+def eintragsdialog(app, mitschrift):
+    """Opens the entry dialog through the start question and tabs through its fields; the first
+    two get a name, so that the book has an entry to search afterwards."""
+    warte_auf_fenster(app, "Bestätigen")
+    taste("alt+j")
+    warte_auf_fenster(app, "Neuer Eintrag")
+    mitschrift.erwarte(NEU_LABELS[0], "opening the entry dialog")
+    for label, eingabe in zip(NEU_LABELS[1:], ["Anna", "Berg"] + [""] * 7):
+        tippe(eingabe)
+        taste("tab")
+        mitschrift.erwarte(label, f"Tab to {label!r}")
+    taste("tab")
+    mitschrift.erwarte("OK", "Tab from the notes")
+    taste("enter")
+    warte_auf_fenster(app, "KeinName - Zettelwerk V1.11")
+
+
+def suchdialog(app, mitschrift):
+    """Opens the search dialog and tabs once around it, back into the search text."""
+    taste("ctrl+f")
+    warte_auf_fenster(app, "Suchen")
+    mitschrift.erwarte(SUCHEN_LABEL, "opening the search dialog")
+    tippe("Anna")
+    for ziel in SUCHEN_RUNDE:
+        taste("tab")
+        mitschrift.erwarte(ziel, f"Tab to {ziel!r}")
+    taste("esc")
+
+
+def main():
+    if shutil.which("orca") is None:
+        print("SKIP: Orca is not installed and could not be installed (Debian package orca); "
+              "the screen reader test did not run")
+        return UEBERSPRINGEN
+    arbeit = os.environ["ZW_ARBEIT"]
+    server, orca, mitschrift = orca_starten(arbeit)
+    try:
+        app = programm()
+        eintragsdialog(app, mitschrift)
+        suchdialog(app, mitschrift)
+    except Fehlschlag:
+        with open(os.path.join(arbeit, "orca.log")) as log:
+            print("Orca's own output:\n" + log.read()[-4000:], flush=True)
+        raise
+    finally:
+        beenden(orca)
+        beenden(server)
+        print("Orca said:\n  " + "\n  ".join(mitschrift.zeilen()), flush=True)
+    warte_auf_fenster(app, "KeinName - Zettelwerk V1.11")
+    taste("alt+f4")
+    warte_auf_fenster(app, "Bestätigen")
+    taste("alt+n")  # the new entry is not saved
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Fehlschlag as fehler:
+        sys.exit(f"FAIL: {fehler}")
