@@ -21,6 +21,15 @@ inline const QString HerstellerZeilen =
                    "E-Mail: ") +
     ProgrammiererMail + QStringLiteral("\r\nInternet: ") + ProgrammHomepage;
 
+// The change history and the updater beside the program, and the file that hands over to it.
+inline const QString HistoryName = QStringLiteral("History.txt");
+#ifdef Q_OS_WIN
+inline const QString UpdaterName = QStringLiteral("Neulader.exe");
+#else
+inline const QString UpdaterName = QStringLiteral("Neulader");
+#endif
+inline const QString UpdateDateiName = QStringLiteral("Zettelwerk.cfg");
+
 // Column captions of the entry list, indexed by TSortNr.
 inline const std::array<QString, SortNrAnzahl> SpaltenTitel = {
     QStringLiteral("Vorname"), QStringLiteral("Nachname"), QStringLiteral("Straße/Hausnr."),

@@ -19,14 +19,6 @@
 
 namespace {
 
-const QString HistoryName = QStringLiteral("History.txt");
-const QString UpdateDateiName = QStringLiteral("Zettelwerk.cfg");
-#ifdef Q_OS_WIN
-const QString UpdaterName = QStringLiteral("Neulader.exe");
-#else
-const QString UpdaterName = QStringLiteral("Neulader");
-#endif
-
 // The five lines by which the updater finds this program again, in the ANSI code page.
 QByteArray UpdateDateiInhalt(const QString &ACaption, const QFont &AFont) {
     const QStringList Zeilen = {

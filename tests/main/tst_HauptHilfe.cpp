@@ -16,12 +16,6 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-const QString UpdaterName = QStringLiteral("Neulader.exe");
-#else
-const QString UpdaterName = QStringLiteral("Neulader");
-#endif
-
 void Schreibe(const QString &APfad, const QByteArray &AInhalt) {
     QFile Datei(APfad);
     if (!Datei.open(QIODevice::WriteOnly) || Datei.write(AInhalt) != AInhalt.size())
