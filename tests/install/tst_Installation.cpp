@@ -3,6 +3,7 @@
 
 #include "DatenC.h"
 #include "EinzelInstanz.h"
+#include "ProgrammStart.h"
 #include "ResConst.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,23 +136,12 @@ private slots:
     // Started through the link, headless, on a book so that no start question waits: the quit
     // request ends it cleanly.
     void StartUndBeenden() {
-        const QString Pfad = Buch(QStringLiteral("buch.zwd"));
-        QVERIFY(!Pfad.isEmpty());
-        QSettings Einstellungen(Heim.filePath(QStringLiteral("config/Zettelwerk/Zettelwerk.ini")),
-                                QSettings::IniFormat);
-        Einstellungen.setValue(QStringLiteral("Zettelwerk/Filename"), Pfad);
-        Einstellungen.sync();
-
         QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
         Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess Programm;
-        Programm.setProcessEnvironment(Umgebung);
-        Programm.setProcessChannelMode(QProcess::ForwardedChannels);
-        Programm.start(Installiert(QStringLiteral("bin/zettelwerk")), {});
+        QVERIFY(StarteAufBuch(Programm, Installiert(QStringLiteral("bin/zettelwerk")),
+                              Heim.filePath(QStringLiteral("config")), Umgebung));
         const TEinzelInstanz Kanal(ProgrammTitel);
-        QTRY_VERIFY_WITH_TIMEOUT(Programm.state() == QProcess::NotRunning || Kanal.Senden(0, 100),
-                                 20000);
-        QCOMPARE(Programm.state(), QProcess::Running);
         QVERIFY(Kanal.Senden(MsgQuitRequest));
         QVERIFY(Programm.waitForFinished(20000));
         QCOMPARE(Programm.exitStatus(), QProcess::NormalExit);

@@ -1,12 +1,10 @@
-#include "DatenC.h"
 #include "EinzelInstanz.h"
+#include "ProgrammStart.h"
 #include "ResConst.h"
 #include "TestRegister.h"
 #include "Utils.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -20,30 +18,7 @@ class TEinzelInstanzTest : public QObject {
     // that no question about an empty book stands in the way; waits until it answers on its
     // channel.
     bool Starte(QProcess &AProzess) {
-        const QString Buch = Konfig.filePath(QStringLiteral("buch.zwd"));
-        TDatenRec Eintrag;
-        Eintrag.Vorname = QStringLiteral("Anna");
-        if (!TDaten(Eintrag).SaveToFile(Buch, false))
-            return false;
-        QSettings Einstellungen(Konfig.filePath(QStringLiteral("Zettelwerk/Zettelwerk.ini")),
-                                QSettings::IniFormat);
-        Einstellungen.setValue(QStringLiteral("Zettelwerk/Filename"), Buch);
-        Einstellungen.sync();
-        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-        Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Konfig.path());
-        AProzess.setProcessEnvironment(Umgebung);
-        AProzess.setProgram(QStringLiteral(ZW_PROGRAMM));
-        AProzess.setProcessChannelMode(QProcess::ForwardedChannels);
-        AProzess.start();
-        const TEinzelInstanz Sender(ProgrammTitel);
-        for (int i = 0; i < 200; ++i) {
-            if (AProzess.state() == QProcess::NotRunning)
-                return false;
-            if (Sender.Senden(0, 100))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
+        return StarteAufBuch(AProzess, QStringLiteral(ZW_PROGRAMM), Konfig.path());
     }
 
 private slots:
