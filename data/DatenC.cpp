@@ -1,7 +1,7 @@
 #include "DatenC.h"
+#include "EintragsMenge.h"
 
 #include <QHash>
-#include <QSet>
 
 std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
     return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort, &R.Land,
@@ -84,12 +84,14 @@ void TDaten::Assign(const TDaten &ADaten) {
 }
 
 void TDaten::Import(const TDaten &ADaten) {
-    QSet<TDatenRec> Vorhanden(Liste.cbegin(), Liste.cend());
-    for (const TDatenRec &R : ADaten.Liste) {
-        if (Vorhanden.contains(R))
+    // Importing a list into itself would read it while it grows.
+    const TListe Neu = ADaten.Liste;
+    TEintragsMenge Vorhanden(Liste);
+    for (const TDatenRec &R : Neu) {
+        if (Vorhanden.Enthaelt(R))
             continue;
-        Vorhanden.insert(R);
         Add(R);
+        Vorhanden.Nachtragen();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -63,13 +64,73 @@ private:
     bool Ok = true;
 };
 
+// The texts of one field of a book: a value read again shares the buffer of its first reading.
+// First names, countries and towns repeat throughout a book, so a large one needs a fraction of
+// the memory, and the sort folds each shared text once. A small table with open addressing keeps
+// the look-up cheaper than the allocation it saves; a field whose values mostly differ
+// (telephone numbers) stops looking once the table is half full.
+class TTextVorrat {
+    struct TPlatz {
+        size_t Hash = 0;
+        QString Text; // null: free
+    };
+
+public:
+    // A small book gets a small table.
+    void Erwarte(qsizetype AAnzahl) {
+        while (Plaetze.empty() && PlatzAnzahl < MaxPlaetze && qsizetype(PlatzAnzahl) < 2 * AAnzahl)
+            PlatzAnzahl *= 2;
+    }
+
+    QString Text(const char *AZeichen, qsizetype ALaenge) {
+        if (!Aktiv || ALaenge == 0)
+            return QString::fromLatin1(AZeichen, ALaenge);
+        if (Plaetze.empty())
+            Plaetze.resize(PlatzAnzahl);
+        // FNV-1a over the bytes.
+        size_t Hash = 14695981039346656037ULL;
+        for (qsizetype i = 0; i < ALaenge; ++i)
+            Hash = (Hash ^ uchar(AZeichen[i])) * 1099511628211ULL;
+        const QLatin1StringView Gelesen(AZeichen, ALaenge);
+        for (size_t i = Hash;; ++i) {
+            TPlatz &Platz = Plaetze[i & (PlatzAnzahl - 1)];
+            if (Platz.Text.isNull())
+                return Neu(Platz, Hash, Gelesen);
+            if (Platz.Hash == Hash && Platz.Text == Gelesen) {
+                ++Treffer;
+                return Platz.Text;
+            }
+        }
+    }
+
+private:
+    QString Neu(TPlatz &APlatz, size_t AHash, QLatin1StringView AGelesen) {
+        QString Text(AGelesen);
+        if (Belegt < PlatzAnzahl / 2) {
+            APlatz = {AHash, Text};
+            ++Belegt;
+        } else if (Treffer < Belegt) {
+            Aktiv = false;
+            Plaetze = {};
+        }
+        return Text;
+    }
+
+    static constexpr std::size_t MaxPlaetze = 4096;
+    std::size_t PlatzAnzahl = 16; // a power of two
+    std::vector<TPlatz> Plaetze;
+    std::size_t Belegt = 0;
+    std::size_t Treffer = 0;
+    bool Aktiv = true;
+};
+
 // Reads items from the file through a buffer of at most PufferGroesse bytes.
 class TLesePuffer {
 public:
     explicit TLesePuffer(QFile &ADatei) : Datei(ADatei) { Puffer.resize(PufferGroesse); }
 
     // False at the end of the data or on a read error; a damaged item gives false too.
-    bool Text(QString &AText) {
+    bool Text(QString &AText, TTextVorrat *AVorrat = nullptr) {
         if (!Bereit(2))
             return false;
         const auto *p = reinterpret_cast<const uchar *>(Puffer.constData() + Pos);
@@ -77,7 +138,8 @@ public:
         Pos += 2;
         if (!Bereit(N))
             return false;
-        AText = QString::fromLatin1(Puffer.constData() + Pos, N);
+        const char *Zeichen = Puffer.constData() + Pos;
+        AText = AVorrat ? AVorrat->Text(Zeichen, N) : QString::fromLatin1(Zeichen, N);
         Pos += N;
         return true;
     }
@@ -188,17 +250,21 @@ bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
     Clear();
     if (!Puffer.Text(AbName))
         return false;
+    std::array<TTextVorrat, FeldAnzahl> Vorraete;
     while (!Puffer.AmEnde()) {
         qint32 Anzahl = 0;
         // A negative count is never written: the file is damaged from here on.
         if (!Puffer.Zahl(Anzahl) || Anzahl < 0)
             return false;
+        for (TTextVorrat &Vorrat : Vorraete)
+            Vorrat.Erwarte(Anzahl);
         // An entry takes at least 18 bytes, so the file's size bounds what a count may reserve.
         Liste.reserve(Liste.size() + qMin<qint64>(Anzahl, Datei.size() / 18));
         for (qint32 i = 0; i < Anzahl; ++i) {
             TDatenRec R;
-            for (QString *Feld : Felder(R))
-                if (!Puffer.Text(*Feld))
+            const auto Texte = Felder(R);
+            for (std::size_t Feld = 0; Feld < FeldAnzahl; ++Feld)
+                if (!Puffer.Text(*Texte[Feld], &Vorraete[Feld]))
                     return false;
             Liste.append(std::move(R));
         }

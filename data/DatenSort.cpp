@@ -10,6 +10,8 @@
 #include "DatenC.h"
 #include "SortSchluessel.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -43,17 +45,25 @@ struct TPosten {
 
 class TSchluesselPuffer {
 public:
-    void Leeren() { Puffer.clear(); }
+    void Leeren() {
+        Puffer.clear();
+        std::fill(Gefaltet.begin(), Gefaltet.end(), TGefaltet());
+    }
 
     void Falte(TPosten &APosten, QStringView AText) {
-        APosten.Start = Puffer.size();
-        HaengeSortSchluesselAn(AText, Puffer);
-        APosten.Laenge = int(Puffer.size() - APosten.Start);
-        APosten.Praefix = {};
-        for (int i = 0; i < PraefixLaenge; ++i) {
-            quint64 &Wort = APosten.Praefix[i / 4];
-            Wort = Wort << 16 | (i < APosten.Laenge ? Puffer[APosten.Start + i] : 0u);
+        // Texts read from a file share one buffer per repeated value (first names, countries):
+        // such a text is folded once. The same buffer and length are the same text, as the list
+        // holds all its texts unchanged while it is sorted.
+        TGefaltet &Eintrag = Gefaltet[qHash(quintptr(AText.data())) % Gefaltet.size()];
+        if (Eintrag.Text.data() == AText.data() && Eintrag.Text.size() == AText.size() &&
+            !AText.isEmpty()) {
+            APosten.Praefix = Eintrag.Posten.Praefix;
+            APosten.Start = Eintrag.Posten.Start;
+            APosten.Laenge = Eintrag.Posten.Laenge;
+            return;
         }
+        FalteNeu(APosten, AText);
+        Eintrag = {AText, APosten};
     }
 
     int Vergleiche(const TPosten &A, const TPosten &B) const {
@@ -68,11 +78,28 @@ public:
     }
 
 private:
+    void FalteNeu(TPosten &APosten, QStringView AText) {
+        APosten.Start = Puffer.size();
+        HaengeSortSchluesselAn(AText, Puffer);
+        APosten.Laenge = int(Puffer.size() - APosten.Start);
+        APosten.Praefix = {};
+        for (int i = 0; i < PraefixLaenge; ++i) {
+            quint64 &Wort = APosten.Praefix[i / 4];
+            Wort = Wort << 16 | (i < APosten.Laenge ? Puffer[APosten.Start + i] : 0u);
+        }
+    }
+
     std::u16string_view Schluessel(const TPosten &APosten) const {
         return std::u16string_view(Puffer).substr(APosten.Start, std::size_t(APosten.Laenge));
     }
 
+    struct TGefaltet {
+        QStringView Text;
+        TPosten Posten;
+    };
+
     std::u16string Puffer;
+    std::vector<TGefaltet> Gefaltet = std::vector<TGefaltet>(4096);
 };
 
 // The entries in ascending order of their eight keys, entries with all keys equal in list order:
@@ -194,9 +221,17 @@ void TDaten::Sort(TSortNr SortNr, bool AufS) {
         std::reverse(Reihenfolge.begin(), Reihenfolge.end());
     TListe Sortiert;
     Sortiert.reserve(Liste.size());
-    for (int i : Reihenfolge) {
-        Sortiert.append(std::move(Liste[i]));
-        Sortiert.last().Akt = true;
+    // A list shared with a saved copy or an undo snapshot is read, not detached: detaching would
+    // copy every entry once more only to move it.
+    if (Liste.isDetached()) {
+        for (int i : Reihenfolge)
+            Sortiert.append(std::move(Liste[i]));
+    } else {
+        const TListe &Quelle = Liste;
+        for (int i : Reihenfolge)
+            Sortiert.append(Quelle[i]);
     }
+    for (TDatenRec &R : Sortiert)
+        R.Akt = true;
     Liste = std::move(Sortiert);
 }

@@ -62,6 +62,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     ListView1->header()->setStretchLastSection(false);
     ListView1->setAccessibleName(QStringLiteral("Einträge"));
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+    MarkierungBeobachten();
 
     Button1 = new QPushButton(Flaeche);
     Button2 = new QPushButton(Flaeche);

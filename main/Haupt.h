@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -242,7 +243,8 @@ private:
     void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
     void MerkeActiveControl();
     // The marked rows as sorted, non-overlapping [first, last] ranges.
-    std::vector<std::pair<int, int>> MarkierteBereiche() const;
+    const std::vector<std::pair<int, int>> &MarkierteBereiche() const;
+    void MarkierungBeobachten();
     int MarkierteAnzahl() const;
     // Focuses row ANr (none when outside the rows) and leaves the marks as they are.
     void SetFokusZeile(int ANr, bool AScrollS);
@@ -266,6 +268,8 @@ private:
     int FImportTyp = 2;
     int FFontCharSet = 0; // kept for the settings; Qt's fonts choose their own character set
     TEintragsModell *FModell = nullptr;
+    // The marked ranges as last worked out; empty again whenever the marks or the rows change.
+    mutable std::optional<std::vector<std::pair<int, int>>> FMarkierteBereiche;
     QActionGroup *FSortNrGruppe = nullptr;
     QActionGroup *FSortAufAbGruppe = nullptr;
     QHash<QMenu *, QList<QAction *>> FMenuBefehle;

@@ -1,5 +1,6 @@
 // The entry list: columns, rows, focused and marked rows, sorting and the status line.
 
+#include "EintragsMenge.h"
 #include "EintragsModell.h"
 #include "Haupt.h"
 #include "Utils.h"
@@ -8,7 +9,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 
@@ -22,7 +22,22 @@ constexpr std::array<int, SortNrAnzahl> SpaltenAnteile = {13, 14, 13, 12, 12, 12
 
 } // namespace
 
-std::vector<std::pair<int, int>> TForm1::MarkierteBereiche() const {
+// The status line asks for the marks every 25 ms; Qt hands them out as one range per block,
+// unsorted and unmerged, which costs a pass over many thousand ranges when the marks are
+// scattered. So they are worked out once per change of the marks or of the rows.
+void TForm1::MarkierungBeobachten() {
+    const auto Vergessen = [this] { FMarkierteBereiche.reset(); };
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, Vergessen);
+    connect(FModell, &QAbstractItemModel::modelReset, this, Vergessen);
+    connect(FModell, &QAbstractItemModel::rowsInserted, this, Vergessen);
+    connect(FModell, &QAbstractItemModel::rowsRemoved, this, Vergessen);
+    connect(FModell, &QAbstractItemModel::rowsMoved, this, Vergessen);
+    connect(FModell, &QAbstractItemModel::layoutChanged, this, Vergessen);
+}
+
+const std::vector<std::pair<int, int>> &TForm1::MarkierteBereiche() const {
+    if (FMarkierteBereiche)
+        return *FMarkierteBereiche;
     std::vector<std::pair<int, int>> Bereiche;
     for (const QItemSelectionRange &R : ListView1->selectionModel()->selection())
         Bereiche.emplace_back(R.top(), R.bottom());
@@ -34,7 +49,8 @@ std::vector<std::pair<int, int>> TForm1::MarkierteBereiche() const {
         else
             Vereint.push_back(B);
     }
-    return Vereint;
+    FMarkierteBereiche = std::move(Vereint);
+    return *FMarkierteBereiche;
 }
 
 void TForm1::CreateListView() {
@@ -96,7 +112,16 @@ int TForm1::MarkierteAnzahl() const {
 
 TDaten TForm1::MarkierunginDaten() const {
     TDaten Markiert;
-    for (const auto &[Erste, Letzte] : MarkierteBereiche())
+    const auto &Bereiche = MarkierteBereiche();
+    // Every command takes an undo snapshot with the marked entries: when all are marked, the
+    // snapshot shares the book's list instead of copying it entry by entry. (Every way into the
+    // book sets Akt, as Add does.)
+    if (Bereiche.size() == 1 && Bereiche.front().first == 0 &&
+        Bereiche.front().second >= Daten.Count() - 1) {
+        Markiert.Liste = Daten.Liste;
+        return Markiert;
+    }
+    for (const auto &[Erste, Letzte] : Bereiche)
         for (int i = Erste; i <= Letzte && i < Daten.Count(); ++i)
             Markiert.Add(Daten.Liste[i]);
     return Markiert;
@@ -108,8 +133,8 @@ TDaten TForm1::MarkierunginDaten() const {
 void TForm1::MarkiereDaten(const TDaten &ADaten) {
     QItemSelectionModel *Auswahl = ListView1->selectionModel();
     Auswahl->clearSelection();
-    const QSet<TDatenRec> Gesucht(ADaten.Liste.cbegin(), ADaten.Liste.cend());
-    const auto Markieren = [&](int ANr) { return Gesucht.contains(Daten.Liste[ANr]); };
+    const TEintragsMenge Gesucht(ADaten.Liste);
+    const auto Markieren = [&](int ANr) { return Gesucht.Enthaelt(Daten.Liste.at(ANr)); };
     const int LetzteSpalte = FModell->columnCount() - 1;
     QItemSelection Zeilen;
     for (int i = 0; i < Daten.Count(); ++i) {

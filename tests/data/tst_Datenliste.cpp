@@ -1,4 +1,5 @@
 #include "DatenC.h"
+#include "EintragsMenge.h"
 #include "Literal.h"
 #include "TestRegister.h"
 #include "Zufall.h"
@@ -25,6 +26,17 @@ TDaten Buch(const QStringList &Namen, const QString &AbName = {}) {
     for (const QString &N : Namen)
         D.Add(Eintrag(N));
     return D;
+}
+
+// The same entries with every text in a buffer of its own: equal texts that share nothing.
+TDaten EigeneTexte(const TDaten &ADaten) {
+    TDaten Kopie;
+    for (TDatenRec R : ADaten.Liste) {
+        for (QString *Feld : Felder(R))
+            *Feld = QString(Feld->constData(), Feld->size());
+        Kopie.Add(R);
+    }
+    return Kopie;
 }
 
 } // namespace
@@ -137,10 +149,32 @@ private slots:
                 }
             }
             QCOMPARE(A.Ident(B), Literal::Ident(A, B));
-            TDaten Schnell(A), Langsam(A);
-            Schnell.Import(B);
-            Literal::Import(Langsam, B);
-            QVERIFY(Schnell.Liste == Langsam.Liste);
+            // Merging finds copies by their shared texts and other entries by content.
+            for (const TDaten &Quelle : {B, EigeneTexte(B)}) {
+                TDaten Schnell(A), Langsam(A);
+                Schnell.Import(Quelle);
+                Literal::Import(Langsam, Quelle);
+                QVERIFY(Schnell.Liste == Langsam.Liste);
+            }
+        }
+    }
+
+    // The entry set answers as a search through its list, for copies that share their texts,
+    // for equal entries with texts of their own, and for entries with the same text lengths.
+    void EintragsMengeWieSuche() {
+        QRandomGenerator Zufall(12);
+        for (int Runde = 0; Runde < 60; ++Runde) {
+            TDaten Mitglieder = ZufallsBuch(Zufall, int(Zufall.bounded(10)));
+            if (Runde % 2)
+                Mitglieder = EigeneTexte(Mitglieder);
+            const TEintragsMenge Menge(Mitglieder.Liste);
+            TDaten Fragen = ZufallsBuch(Zufall, 10);
+            Fragen.Add(Mitglieder.Liste);
+            Fragen.Add(EigeneTexte(Mitglieder).Liste);
+            // Asked many times, so that the set also answers once it looks by content alone.
+            for (int Mal = 0; Mal < 20; ++Mal)
+                for (const TDatenRec &R : Fragen.Liste)
+                    QCOMPARE(Menge.Enthaelt(R), Mitglieder.FindDatenRecNr(R) >= 0);
         }
     }
 };

@@ -106,10 +106,13 @@ private slots:
             const TDaten Buch = ZufallsBuch(Zufall, int(Zufall.bounded(90)));
             for (int S = snVorname; S <= snWeb; ++S)
                 for (bool AufS : {true, false}) {
-                    TDaten Schnell(Buch), Langsam(Buch);
+                    // A list shared with another copy and one of its own take different paths.
+                    TDaten Schnell(Buch), Eigen(Buch), Langsam(Buch);
+                    Eigen.Liste.detach();
                     Schnell.Sort(TSortNr(S), AufS);
+                    Eigen.Sort(TSortNr(S), AufS);
                     Literal::Sort(Langsam, TSortNr(S), AufS);
-                    QVERIFY2(Schnell.Liste == Langsam.Liste,
+                    QVERIFY2(Schnell.Liste == Langsam.Liste && Eigen.Liste == Langsam.Liste,
                              qPrintable(QString("round %1 column %2 %3")
                                             .arg(Runde)
                                             .arg(S)

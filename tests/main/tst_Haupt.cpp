@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTreeView>
 
+#include <algorithm>
+
 class THauptTest : public THauptTestBasis {
     Q_OBJECT
 
@@ -83,6 +85,46 @@ private slots:
         QVERIFY(!F->Button2->isEnabled());
         F->SetLvDaten(5000);
         QCOMPARE(Status(), QString("Eintrag: 0/1.000|0 markiert"));
+    }
+
+    // The marked ranges are worked out once per change and kept: after every change of the marks
+    // or of the rows, the status line and the marked entries must match a fresh look at the list.
+    void MarkierungFolgtJederAenderung() {
+        Oeffnen(BuchDatei("zwanzig.zwd", 20));
+        QItemSelectionModel *Auswahl = F->ListView1->selectionModel();
+        const auto Pruefen = [&](const char *ASchritt) {
+            QModelIndexList Zeilen = Auswahl->selectedRows();
+            std::sort(Zeilen.begin(), Zeilen.end());
+            TListe Erwartet;
+            for (const QModelIndex &Zeile : Zeilen)
+                Erwartet << F->Daten.Liste[Zeile.row()];
+            QVERIFY2(Status().endsWith(QStringLiteral("|%1 markiert").arg(Zeilen.size())),
+                     ASchritt);
+            QVERIFY2(F->MarkierunginDaten().Liste == Erwartet, ASchritt);
+        };
+        Pruefen("opened");
+        for (int Zeile : {3, 7, 8, 15})
+            Markiere(Zeile);
+        Pruefen("marked");
+        Auswahl->select(F->ListView1->model()->index(7, 0),
+                        QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        Pruefen("one unmarked");
+        F->Daten.Insert(Eintrag(QStringLiteral("A")), 0);
+        F->SetLvDatenRec(F->Daten.Liste[0], 0);
+        Pruefen("a row inserted above the marks");
+        P->Antworten << TKnopf::Ja;
+        F->MenuAktLoeschen->trigger();
+        Pruefen("marked rows deleted");
+        Markiere(2);
+        Aendern();
+        Pruefen("a row added at the end");
+        P->Antworten << TKnopf::Ja;
+        F->MenuAktZurueck->trigger();
+        Pruefen("undone");
+        F->MenuAktAlleMarkieren->trigger();
+        Pruefen("all marked");
+        F->SetLvDaten(2);
+        Pruefen("rows filled anew");
     }
 
     void Spaltenbreiten() {

@@ -1,0 +1,80 @@
+#include "EintragsMenge.h"
+
+namespace {
+
+constexpr qsizetype Probefragen = 256;
+
+// Equal addresses and lengths mean the same texts: the entries are identical.
+bool TexteGeteilt(const TDatenRec &A, const TDatenRec &B) {
+    const auto FA = Felder(A);
+    const auto FB = Felder(B);
+    for (std::size_t i = 0; i < FeldAnzahl; ++i)
+        if (FA[i]->constData() != FB[i]->constData() || FA[i]->size() != FB[i]->size())
+            return false;
+    return true;
+}
+
+size_t AdressHash(const TDatenRec &R) {
+    size_t Hash = 0;
+    for (const QString *Feld : Felder(R))
+        Hash = qHashMulti(Hash, quintptr(Feld->constData()), Feld->size());
+    return Hash;
+}
+
+size_t LaengenHash(const TDatenRec &R) {
+    size_t Hash = 0;
+    for (const QString *Feld : Felder(R))
+        Hash = qHashMulti(Hash, Feld->size());
+    return Hash;
+}
+
+} // namespace
+
+TEintragsMenge::TEintragsMenge(const TListe &AListe) : FListe(AListe) {
+    FNachAdressen.reserve(FListe.size());
+    // About sixteen bits per member, at least one word.
+    std::size_t Worte = 1;
+    while (Worte * 64 < std::size_t(FListe.size()) * 16)
+        Worte *= 2;
+    FLaengen.assign(Worte, 0);
+    Nachtragen();
+}
+
+void TEintragsMenge::Nachtragen() {
+    for (; FAufgenommen < FListe.size(); ++FAufgenommen) {
+        const TDatenRec &R = FListe.at(FAufgenommen);
+        if (!FNurInhalt)
+            FNachAdressen.insert(AdressHash(R), FAufgenommen);
+        const size_t Bit = LaengenHash(R) % (FLaengen.size() * 64);
+        FLaengen[Bit / 64] |= quint64(1) << (Bit % 64);
+        if (FInhalte)
+            FInhalte->insert(R);
+    }
+}
+
+bool TEintragsMenge::Enthaelt(const TDatenRec &ADatenRec) const {
+    if (!FNurInhalt && DurchAdressen(ADatenRec))
+        return true;
+    return LaengenMoeglich(ADatenRec) && InhaltGleich(ADatenRec);
+}
+
+bool TEintragsMenge::DurchAdressen(const TDatenRec &ADatenRec) const {
+    const auto It = FNachAdressen.constFind(AdressHash(ADatenRec));
+    const bool Treffer =
+        It != FNachAdressen.cend() && TexteGeteilt(FListe.at(It.value()), ADatenRec);
+    FAdressTreffer += Treffer;
+    if (++FFragen == Probefragen && FAdressTreffer < Probefragen / 2)
+        FNurInhalt = true;
+    return Treffer;
+}
+
+bool TEintragsMenge::LaengenMoeglich(const TDatenRec &ADatenRec) const {
+    const size_t Bit = LaengenHash(ADatenRec) % (FLaengen.size() * 64);
+    return FLaengen[Bit / 64] & (quint64(1) << (Bit % 64));
+}
+
+bool TEintragsMenge::InhaltGleich(const TDatenRec &ADatenRec) const {
+    if (!FInhalte)
+        FInhalte.emplace(FListe.cbegin(), FListe.cbegin() + FAufgenommen);
+    return FInhalte->contains(ADatenRec);
+}
