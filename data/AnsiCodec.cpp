@@ -40,7 +40,9 @@ template <typename Umsetzer> QByteArray Kodiere(QStringView AText, Umsetzer Byte
 
 } // namespace
 
-QByteArray ZuAnsi(QStringView AText) { return Kodiere(AText, AnsiByte); }
+QByteArray ZuAnsi(QStringView AText) {
+    return Kodiere(AText, AnsiByte);
+}
 
 QByteArray ZuLatin1(QStringView AText) {
     return Kodiere(AText, [](char16_t c) { return c <= 0xFF ? char(c) : '?'; });

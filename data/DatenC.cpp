@@ -4,12 +4,12 @@
 #include <QHash>
 
 std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort, &R.Land,
+    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
             &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
 }
 
 std::array<QString *, FeldAnzahl> Felder(TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort, &R.Land,
+    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
             &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
 }
 
@@ -31,11 +31,17 @@ const QString &SortFeld(const TDatenRec &R, TSortNr ASortNr) {
     return *Felder(R)[std::size_t(ASortNr)];
 }
 
-TDaten::TDaten(const TDatenRec &ADatenRec) { Add(ADatenRec); }
+TDaten::TDaten(const TDatenRec &ADatenRec) {
+    Add(ADatenRec);
+}
 
-TDaten::TDaten(const TListe &AListe) { Add(AListe); }
+TDaten::TDaten(const TListe &AListe) {
+    Add(AListe);
+}
 
-TDaten::TDaten(const TDaten &ADaten) { Assign(ADaten); }
+TDaten::TDaten(const TDaten &ADaten) {
+    Assign(ADaten);
+}
 
 TDaten &TDaten::operator=(const TDaten &ADaten) {
     Assign(ADaten);
@@ -73,7 +79,9 @@ void TDaten::Clear() {
     ClearListe();
 }
 
-void TDaten::ClearListe() { Liste.clear(); }
+void TDaten::ClearListe() {
+    Liste.clear();
+}
 
 void TDaten::Assign(const TDaten &ADaten) {
     if (&ADaten == this)

@@ -148,8 +148,8 @@ public:
         if (!Bereit(4))
             return false;
         const auto *p = reinterpret_cast<const uchar *>(Puffer.constData() + Pos);
-        AZahl = qint32(quint32(p[0]) | quint32(p[1]) << 24 | quint32(p[2]) << 16 |
-                       quint32(p[3]) << 8);
+        AZahl =
+            qint32(quint32(p[0]) | quint32(p[1]) << 24 | quint32(p[2]) << 16 | quint32(p[3]) << 8);
         Pos += 4;
         return true;
     }

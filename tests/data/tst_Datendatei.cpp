@@ -9,7 +9,9 @@
 
 namespace {
 
-QByteArray Hex(const char *AHex) { return QByteArray::fromHex(AHex); }
+QByteArray Hex(const char *AHex) {
+    return QByteArray::fromHex(AHex);
+}
 
 // A text item as the file stores it.
 QByteArray TextItem(const QByteArray &ABytes) {
@@ -203,8 +205,8 @@ private slots:
         QTest::newRow("ends inside a length") << Gut.left(Gut.size() - 1) << 1;
         QTest::newRow("ends inside a text") << Gut.left(13 + 3) << 0;
         QTest::newRow("ends inside a count") << Gut + Hex("0100") << 2;
-        QTest::newRow("count larger than the file") << Kopf() + Hex("FF7FFFFF") + EintragsItems("a")
-                                                    << 1;
+        QTest::newRow("count larger than the file")
+            << Kopf() + Hex("FF7FFFFF") + EintragsItems("a") << 1;
         QTest::newRow("negative count") << Gut + Hex("FFFFFFFF") + EintragsItems("c") << 2;
         QTest::newRow("ends inside the book name") << TextItem("ZWV01") + Hex("0005") + "ab" << 0;
     }
@@ -224,7 +226,8 @@ private slots:
         TDaten D(R);
         D.Add(Eintrag("ł"));
         const QByteArray Erwartet =
-            "Vorname\tNachname\tStra\xDF" "e/Hausnummer\tPostleitzahl/Ort\tLand\tTelefon/Fax\t"
+            "Vorname\tNachname\tStra\xDF"
+            "e/Hausnummer\tPostleitzahl/Ort\tLand\tTelefon/Fax\t"
             "E-Mail\tInternet\tInfos\r\n"
             "J\xF6rg\tWei\xDF\t\t\t\t\t\ta\rb\tZeile 1|Zeile 2||mit | und \t\x80\r\n"
             "?\tN\t\t\t\t\t\t\t\r\n";

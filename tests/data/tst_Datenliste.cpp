@@ -78,10 +78,14 @@ private slots:
         QTest::addColumn<QString>("A");
         QTest::addColumn<QString>("B");
         QTest::addColumn<bool>("Gleich");
-        QTest::newRow("same") << "Müller" << "Müller" << true;
-        QTest::newRow("case") << "müller" << "Müller" << false;
-        QTest::newRow("umlaut spelt out") << "Müller" << "Mueller" << false;
-        QTest::newRow("trailing blank") << "Müller " << "Müller" << false;
+        QTest::newRow("same") << "Müller"
+                              << "Müller" << true;
+        QTest::newRow("case") << "müller"
+                              << "Müller" << false;
+        QTest::newRow("umlaut spelt out") << "Müller"
+                                          << "Mueller" << false;
+        QTest::newRow("trailing blank") << "Müller "
+                                        << "Müller" << false;
     }
     void EintragsIdentitaet() {
         QFETCH(QString, A);
@@ -100,10 +104,10 @@ private slots:
         QTest::addColumn<TDaten>("A");
         QTest::addColumn<TDaten>("B");
         QTest::addColumn<bool>("Gleich");
-        QTest::newRow("order does not count") << Buch({"a", "b", "a"}) << Buch({"a", "a", "b"})
-                                              << true;
-        QTest::newRow("multiplicity counts") << Buch({"a", "b", "b"}) << Buch({"a", "a", "b"})
-                                             << false;
+        QTest::newRow("order does not count")
+            << Buch({"a", "b", "a"}) << Buch({"a", "a", "b"}) << true;
+        QTest::newRow("multiplicity counts")
+            << Buch({"a", "b", "b"}) << Buch({"a", "a", "b"}) << false;
         QTest::newRow("name counts") << Buch({"a"}, "X") << Buch({"a"}, "Y") << false;
         QTest::newRow("empty, same name") << Buch({}, "X") << Buch({}, "X") << true;
         QTest::newRow("count") << Buch({"a"}) << Buch({"a", "a"}) << false;
@@ -142,10 +146,19 @@ private slots:
             if (B.Count() > 0) {
                 const int Nr = int(Zufall.bounded(B.Count()));
                 switch (Zufall.bounded(4)) {
-                case 0: B.Liste[Nr] = ZufallsEintrag(Zufall); break;
-                case 1: B.Delete(Nr); B.Add(ZufallsEintrag(Zufall)); break;
-                case 2: B.Add(B.Liste[Nr]); B.Delete(0); break;
-                default: break;
+                case 0:
+                    B.Liste[Nr] = ZufallsEintrag(Zufall);
+                    break;
+                case 1:
+                    B.Delete(Nr);
+                    B.Add(ZufallsEintrag(Zufall));
+                    break;
+                case 2:
+                    B.Add(B.Liste[Nr]);
+                    B.Delete(0);
+                    break;
+                default:
+                    break;
                 }
             }
             QCOMPARE(A.Ident(B), Literal::Ident(A, B));

@@ -5,8 +5,8 @@
 
 namespace {
 
-TDatenRec Eintrag(const QString &Vorname, const QString &Nachname = {},
-                  const QString &Strasse = {}, const QString &Infos = {}) {
+TDatenRec Eintrag(const QString &Vorname, const QString &Nachname = {}, const QString &Strasse = {},
+                  const QString &Infos = {}) {
     TDatenRec R;
     R.Vorname = Vorname;
     R.Nachname = Nachname;
@@ -38,10 +38,9 @@ private slots:
         QTest::newRow("empty last descending")
             << QStringList{"b", "", "a"} << false << QStringList{"b", "a", ""};
         QTest::newRow("code units, no collation")
-            << QStringList{"é", "z", "ß", "1", "y"} << true
-            << QStringList{"1", "y", "z", "ß", "é"};
-        QTest::newRow("prefix is smaller") << QStringList{"Abc", "ab", "a"} << true
-                                           << QStringList{"a", "ab", "Abc"};
+            << QStringList{"é", "z", "ß", "1", "y"} << true << QStringList{"1", "y", "z", "ß", "é"};
+        QTest::newRow("prefix is smaller")
+            << QStringList{"Abc", "ab", "a"} << true << QStringList{"a", "ab", "Abc"};
     }
     void Beispiele() {
         QFETCH(QStringList, Vornamen);
