@@ -1,6 +1,7 @@
 // The entry dialog as the user meets it: OK, the checks on OK, the keys, the focus and its speech,
 // the context menu.
 
+#include "FensterWechsel.h"
 #include "NeuFixture.h"
 #include "ResConst.h"
 #include "TestRegister.h"
@@ -219,11 +220,7 @@ private slots:
     void RueckkehrSprichtNicht() {
         QVERIFY(Zeigen());
         QCOMPARE(Gesprochen(), QStringList{"Vorname:"});
-        QDialog Box(F.get());
-        Box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&Box));
-        Box.close();
-        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+        QVERIFY(AnderesFensterDazwischen(F.get()));
         QCOMPARE(F->focusWidget(), F->Edit1);
         QCOMPARE(Gesprochen(), QStringList());
     }

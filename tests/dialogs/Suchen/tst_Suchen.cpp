@@ -2,6 +2,7 @@
 // back after any other close, the speech on entering its fields, and its layout from the font.
 
 #include "FakePlatform.h"
+#include "FensterWechsel.h"
 #include "ModalerDialog.h"
 #include "ScreenReaderFront.h"
 #include "Suchen.h"
@@ -172,11 +173,7 @@ private slots:
     void RueckkehrSprichtNicht() {
         QVERIFY(Zeigen());
         QCOMPARE(Gesprochen(), QStringList{"Suchtext:"});
-        QDialog Box(F.get());
-        Box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&Box));
-        Box.close();
-        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+        QVERIFY(AnderesFensterDazwischen(F.get()));
         QCOMPARE(F->focusWidget(), F->Edit1);
         QCOMPARE(Gesprochen(), QStringList());
     }
