@@ -2,6 +2,7 @@
 #include "EintragsMenge.h"
 #include "Literal.h"
 #include "TestRegister.h"
+#include "Vornamen.h"
 #include "Zufall.h"
 
 namespace {
@@ -11,13 +12,6 @@ TDatenRec Eintrag(const QString &Vorname, const QString &Nachname = QStringLiter
     R.Vorname = Vorname;
     R.Nachname = Nachname;
     return R;
-}
-
-QStringList Vornamen(const TDaten &D) {
-    QStringList Namen;
-    for (const TDatenRec &R : D.Liste)
-        Namen << R.Vorname;
-    return Namen;
 }
 
 TDaten Buch(const QStringList &Namen, const QString &AbName = {}) {

@@ -5,6 +5,7 @@
 #include "HauptFixture.h"
 #include "Neu.h"
 #include "TestRegister.h"
+#include "Vornamen.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -93,13 +94,6 @@ QStringList BuchZeilen(const TDaten &ADaten) {
         Zeilen << Spalten.join(QLatin1Char('|'));
     }
     return Zeilen;
-}
-
-QStringList Vornamen(const TDaten &ADaten) {
-    QStringList Namen;
-    for (const TDatenRec &R : ADaten.Liste)
-        Namen << R.Vorname;
-    return Namen;
 }
 
 // The rows as a view or a screen reader keeps them: read once, and read again only where the

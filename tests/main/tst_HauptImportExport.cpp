@@ -3,6 +3,7 @@
 
 #include "HauptFixture.h"
 #include "TestRegister.h"
+#include "Vornamen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,13 +12,6 @@
 #include <QTreeView>
 
 namespace {
-
-QStringList Vornamen(const TDaten &ADaten) {
-    QStringList Namen;
-    for (const TDatenRec &R : ADaten.Liste)
-        Namen << R.Vorname;
-    return Namen;
-}
 
 QByteArray Inhalt(const QString &APfad) {
     QFile Datei(APfad);
