@@ -107,8 +107,12 @@ public:
         return std::make_unique<TJawsApiWindows>(Api);
     }
 
+    // Only the program's folder and the system's: a library of the same name planted in the
+    // current folder or on the search path must never run inside the program.
     std::uintptr_t BibliothekLaden(const std::u16string &AName) override {
-        return reinterpret_cast<std::uintptr_t>(LoadLibraryW(Breit(AName).c_str()));
+        return reinterpret_cast<std::uintptr_t>(
+            LoadLibraryExW(Breit(AName).c_str(), nullptr,
+                           LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS));
     }
 
     void *EinstiegSuchen(std::uintptr_t ABibliothek, const char *AName) override {

@@ -10,14 +10,32 @@ PAKETE=(
     xvfb dbus-daemon at-spi2-core python3-pyatspi matchbox-window-manager orca
 )
 
-fehlend=()
-for p in "${PAKETE[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
-done
-[ ${#fehlend[@]} -eq 0 ] && exit 0
+# The screen reader layer's test under Wine: 32-bit Wine for the program as it ships, 64-bit Wine
+# and compiler for machines that run no 32-bit programs. That test is skipped without them, so a
+# failed install of these is reported and the rest goes on.
+WINE_PAKETE=(wine wine32:i386 wine64 g++-mingw-w64-x86-64-posix)
+
+fehlende() {
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+    done
+}
+mapfile -t fehlend < <(fehlende "${PAKETE[@]}")
+mapfile -t wine_fehlend < <(fehlende "${WINE_PAKETE[@]}")
+[ ${#fehlend[@]} -eq 0 ] && [ ${#wine_fehlend[@]} -eq 0 ] && exit 0
 
 als_root=()
 [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-echo "Installing: ${fehlend[*]}"
+if [ ${#wine_fehlend[@]} -gt 0 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${als_root[@]}" dpkg --add-architecture i386
+fi
 "${als_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+if [ ${#fehlend[@]} -gt 0 ]; then
+    echo "Installing: ${fehlend[*]}"
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+fi
+if [ ${#wine_fehlend[@]} -gt 0 ]; then
+    echo "Installing: ${wine_fehlend[*]}"
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends \
+        "${wine_fehlend[@]}" || echo "Wine could not be installed: its test will be skipped."
+fi
