@@ -17,7 +17,9 @@ bash scripts/package.sh build-pkg
 
 [ $schnell -eq 1 ] && exit 0
 bash scripts/build.sh build-asan -DZW_SANITIZE=ON
-# Any report fails the run: ASan aborts, UBSan is built without recovery.
+# Any report fails the run: ASan aborts, UBSan is built without recovery. The one leak that is
+# suppressed lies inside Qt (tests/lsan.supp says which and why).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --timeout 1200

@@ -8,12 +8,19 @@
 //     if (!Rechte.Wirksam())
 //         QSKIP(qPrintable(Rechte.Grund()));
 //     QTemporaryDir Ordner; // created as "nobody", so it is the test's own folder
+//
+// The real user changes as well as the effective one: access(), and so QFileInfo::isWritable and
+// QSaveFile's check of an existing file, asks about the real user. Root's supplementary groups go
+// too. The saved user stays root, which is what lets the destructor take the rights back.
 
 #include <QString>
 
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 class TOhneRootRechte {
 public:
@@ -25,8 +32,11 @@ public:
             FGrund = QStringLiteral("Als root gestartet, und es gibt keinen Benutzer \"nobody\".");
             return;
         }
-        if (setegid(Niemand->pw_gid) != 0 || seteuid(Niemand->pw_uid) != 0) {
-            setegid(0);
+        FGruppen.resize(std::max(getgroups(0, nullptr), 0));
+        FGruppen.resize(std::max(getgroups(int(FGruppen.size()), FGruppen.data()), 0));
+        if (setgroups(0, nullptr) != 0 || setresgid(Niemand->pw_gid, Niemand->pw_gid, 0) != 0 ||
+            setresuid(Niemand->pw_uid, Niemand->pw_uid, 0) != 0) {
+            Zurueck();
             FGrund =
                 QStringLiteral("Als root gestartet, und die Rechte lassen sich nicht ablegen.");
             return;
@@ -34,19 +44,24 @@ public:
         FGewechseltS = true;
     }
     ~TOhneRootRechte() {
-        if (FGewechseltS) {
-            (void)!seteuid(0);
-            (void)!setegid(0);
-        }
+        if (FGewechseltS)
+            Zurueck();
     }
     TOhneRootRechte(const TOhneRootRechte &) = delete;
     TOhneRootRechte &operator=(const TOhneRootRechte &) = delete;
 
     // True when write protection now stops this process.
-    bool Wirksam() const { return geteuid() != 0; }
+    bool Wirksam() const { return geteuid() != 0 && getuid() != 0; }
     QString Grund() const { return FGrund; }
 
 private:
+    void Zurueck() {
+        (void)!setresuid(0, 0, 0);
+        (void)!setresgid(0, 0, 0);
+        (void)!setgroups(FGruppen.size(), FGruppen.data());
+    }
+
     bool FGewechseltS = false;
+    std::vector<gid_t> FGruppen;
     QString FGrund;
 };

@@ -5,10 +5,14 @@ import time
 
 import pyatspi
 
-# A call into the program answers at once or never: a modal dialog blocks the reply.
-pyatspi.setTimeout(3000, 3000)
+# A call into the program that does not answer within this time counts as failed; a wait retries
+# it until its own limit. A busy machine with a sanitized program can take seconds for one call.
+pyatspi.setTimeout(10000, 10000)
 
-ZEITRAHMEN = 15  # seconds a window or text may take to appear
+# The limits of the waits: generous, because a loaded machine slows everything down, and a wait
+# that succeeds returns at once.
+ZEITRAHMEN = 60  # seconds a window or text may take to appear
+PROGRAMM_FRIST = 120  # seconds the program may take to appear on the accessibility bus
 GROSSE_LISTE = 40  # list views expose every cell as a child: such children are not walked
 
 UMSCHALTER = {"shift": 1 << 0, "ctrl": 1 << 2, "alt": 1 << 3}
@@ -51,7 +55,7 @@ def programm(name="zettelwerk"):
                 return app
         return None
 
-    return warte_auf(suche, f"the application {name!r} on the accessibility bus", 30)
+    return warte_auf(suche, f"the application {name!r} on the accessibility bus", PROGRAMM_FRIST)
 
 
 def nachfahren(objekt):
@@ -97,6 +101,16 @@ def warte_auf_fenster(app, titel):
     return warte_auf(aktiv, lambda: f"the active window {titel!r} (now: {fenster_namen(app)})")
 
 
+def warte_auf_knopf(fenster_, name):
+    """Waits until the button of this name in fenster_ can be pressed: a dialog enables its OK
+    button from what was typed a moment later, not at the key itself."""
+    def frei():
+        knopf = finde(fenster_, "push button", name)
+        return knopf is not None and hat_zustand(knopf, pyatspi.STATE_ENABLED)
+
+    warte_auf(frei, f"the button {name!r} to be enabled")
+
+
 def fenster_namen(app):
     return [(f.name, hat_zustand(f, pyatspi.STATE_ACTIVE)) for f in fenster(app)]
 
@@ -132,10 +146,18 @@ def taste(kombination):
     time.sleep(0.05)
 
 
-def tippe(text_):
-    """Types a text. A character that the keyboard map lacks (Ö on a US map) borrows a spare key
-    for the moment: the program must have read it before the next such character takes the key
-    over, so those go one at a time."""
+def tippe(text_, feld=None):
+    """Types a text into feld, the text field that has the focus. A character that the keyboard map
+    lacks (Ö on a US map) borrows a spare key for the moment: the program must have read it before
+    the next such character takes the key over, so after each of them the typing waits until the
+    field holds it. Only a text of keys on the map may leave out feld."""
     for zeichen in text_:
+        fremd = ord(zeichen) > 127
+        if fremd:
+            if feld is None:
+                raise ValueError(f"typing {text_!r} needs the field it goes to")
+            vorher = text(feld).count(zeichen)
         pyatspi.Registry.generateKeyboardEvent(0, zeichen, pyatspi.KEY_STRING)
-        time.sleep(0.2 if ord(zeichen) > 127 else 0.01)
+        if fremd:
+            warte_auf(lambda: text(feld).count(zeichen) > vorher,
+                      lambda: f"{zeichen!r} in the field (it holds {text(feld)!r})")

@@ -6,16 +6,21 @@
 # usage: sitzung.sh PROGRAM SCRIPT [ARGS...]
 set -u
 SKRIPT_FRIST=${ZW_SKRIPT_FRIST:-240} # seconds the script may take, so that no run hangs CI
-ENDE_FRIST=20                        # seconds the program may take to end after the script
+ENDE_FRIST=60                        # seconds the program may take to end after the script
+START_FRIST=60 # seconds the display, the window manager and the accessibility bus may take
+hier=$(cd "$(dirname "$0")" && pwd)
 
-warte_auf_ende() { # PID SECONDS: 0 once the process has ended, 1 if it still runs
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        kill -0 "$1" 2>/dev/null || return 0
+# Polls every tenth of a second until the command succeeds, for at most SECONDS; 1 if it never did.
+warte_bis() { # SECONDS COMMAND...
+    local i grenze=$(($1 * 10))
+    shift
+    for ((i = 0; i < grenze; i++)); do
+        "$@" && return 0
         sleep 0.1
     done
     return 1
 }
+laeuft_nicht() { ! kill -0 "$1" 2>/dev/null; }
 
 if [ "${1:-}" != --im-bus ]; then
     [ $# -ge 2 ] || { echo "usage: sitzung.sh PROGRAM SCRIPT [ARGS...]" >&2; exit 2; }
@@ -31,8 +36,8 @@ if [ "${1:-}" != --im-bus ]; then
         >"$ZW_ARBEIT/xvfb.log" 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$ZW_ARBEIT"' EXIT
-    for ((i = 0; i < 100; i++)); do [ -s "$ZW_ARBEIT/display" ] && break || sleep 0.1; done
-    [ -s "$ZW_ARBEIT/display" ] || { cat "$ZW_ARBEIT/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+    warte_bis "$START_FRIST" test -s "$ZW_ARBEIT/display" ||
+        { cat "$ZW_ARBEIT/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=:$(head -n1 "$ZW_ARBEIT/display")
     # A window manager, as on every desktop: it gives the focus back to the window below when a
     # dialog closes. Without key bindings of its own, so that every key reaches the program.
@@ -41,7 +46,10 @@ if [ "${1:-}" != --im-bus ]; then
         >"$ZW_ARBEIT/wm.log" 2>&1 &
     wm=$!
     trap 'kill $wm $xvfb 2>/dev/null; wait $wm $xvfb 2>/dev/null; rm -rf "$ZW_ARBEIT"' EXIT
-    sleep 1
+    # The window manager is at work once it has marked the root window as managed.
+    wm_bereit() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    warte_bis "$START_FRIST" wm_bereit ||
+        { cat "$ZW_ARBEIT/wm.log" >&2; echo "the window manager did not start" >&2; exit 1; }
     dbus-run-session -- bash "$0" --im-bus "$@"
     exit $?
 fi
@@ -53,6 +61,13 @@ shift
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$ZW_ARBEIT/bus.log" 2>&1 &
 bus=$!
 trap 'kill $bus 2>/dev/null; wait $bus 2>/dev/null' EXIT
+# A program that starts before the accessibility bus is there stays off it.
+bus_bereit() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+warte_bis "$START_FRIST" bus_bereit ||
+    { cat "$ZW_ARBEIT/bus.log" >&2; echo "the accessibility bus did not start" >&2; exit 1; }
 
 unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP
 # libxkbcommon-x11 (Qt's X keyboard map) copies X atom names with strndup from buffers without a
@@ -60,8 +75,12 @@ unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP
 # keeps. That check is off for a sanitized program here; every other check stays on.
 asan_optionen=${ASAN_OPTIONS:-}
 asan_optionen=${asan_optionen//strict_string_checks=1/strict_string_checks=0}
-ASAN_OPTIONS=$asan_optionen QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
-    "$programm" >"$ZW_ARBEIT/programm.log" 2>&1 &
+# Qt's accessibility bridge loses key events when the machine is slow; tests/lsan.supp says why
+# that leak is suppressed, and why it needs allocation stacks unwound in full.
+asan_optionen=${asan_optionen:+$asan_optionen:}fast_unwind_on_malloc=0
+lsan_optionen=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$hier/../lsan.supp
+ASAN_OPTIONS=$asan_optionen LSAN_OPTIONS=$lsan_optionen QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    QT_QPA_PLATFORM=xcb "$programm" >"$ZW_ARBEIT/programm.log" 2>&1 &
 ZW_PID=$!
 export ZW_PID
 timeout -k 5 "$SKRIPT_FRIST" "$@"
@@ -78,7 +97,7 @@ if [ $rc -ne 0 ]; then # failed or skipped: the program is stopped where it stan
     [ $rc -eq 77 ] || programm_ausgabe
     exit $rc
 fi
-if ! warte_auf_ende "$ZW_PID" "$ENDE_FRIST"; then
+if ! warte_bis "$ENDE_FRIST" laeuft_nicht "$ZW_PID"; then
     echo "FAIL: the program still runs $ENDE_FRIST s after the script; ending it" >&2
     kill "$ZW_PID"
     wait "$ZW_PID"

@@ -7,7 +7,7 @@ import os
 import sys
 
 from atspi_werkzeug import (Fehlschlag, aktives_fenster, finde, fokus, nachfahren, programm,
-                            taste, text, tippe, warte_auf, warte_auf_fenster)
+                            taste, text, tippe, warte_auf, warte_auf_fenster, warte_auf_knopf)
 
 HAUPTFENSTER = "KeinName - Zettelwerk V1.11"
 FELDER = ["Vorname:", "Nachname:", "Straße/Hausnummer:", "Postleitzahl/Ort:", "Land:",
@@ -61,9 +61,12 @@ def fokus_name(app):
 def frage_beantworten(app, titel, erwarteter_text, taste_):
     """Reads the message box that is up, checks its text and answers it with a key."""
     box = warte_auf_fenster(app, titel)
-    gelesen = [o.name for o in nachfahren(box) if o.getRoleName() == "label" and o.name]
-    if not any(erwarteter_text in g for g in gelesen):
-        raise Fehlschlag(f"message box {titel!r} says {gelesen!r}, expected {erwarteter_text!r}")
+
+    def gelesen():
+        return [o.name for o in nachfahren(box) if o.getRoleName() == "label" and o.name]
+
+    warte_auf(lambda: any(erwarteter_text in g for g in gelesen()),
+              lambda: f"message box {titel!r} to say {erwarteter_text!r} (it says {gelesen()!r})")
     taste(taste_)
     schritt(f"message {erwarteter_text!r} answered with {taste_}")
 
@@ -74,7 +77,7 @@ def eintrag_tippen(app, werte):
     for name, wert in zip(FELDER, werte):
         warte_auf(lambda: fokus_name(app) == name,
                   lambda: f"the focus in field {name!r} (now in {fokus_name(app)!r})")
-        tippe(wert)
+        tippe(wert, fokus(app))
         taste("tab")
     warte_auf(lambda: fokus_name(app) == "OK", "the focus on OK after the notes")
     for name, wert in zip(FELDER, werte):
@@ -87,6 +90,7 @@ def eintrag_tippen(app, werte):
     taste("shift+tab")
     taste("shift+tab")
     warte_auf(lambda: fokus_name(app) == "Internet:", "the focus back in 'Internet:'")
+    warte_auf_knopf(dialog, "OK")
     taste("enter")
     warte_auf_fenster(app, HAUPTFENSTER)
     schritt(f"entry {werte[0]} {werte[1]} typed and confirmed")
@@ -129,9 +133,10 @@ def suchen(app, titel):
     taste("home")
     warte_auf_status(app, "Eintrag: 1/3|1 markiert")
     taste("ctrl+f")
-    warte_auf_fenster(app, "Suchen")
+    dialog = warte_auf_fenster(app, "Suchen")
     warte_auf(lambda: fokus_name(app) == "Suchtext:", "the focus in 'Suchtext:'")
-    tippe("köln")
+    tippe("köln", fokus(app))
+    warte_auf_knopf(dialog, "OK")
     taste("enter")
     warte_auf_fenster(app, titel)
     warte_auf_status(app, "Eintrag: 2/3|1 markiert")
@@ -155,12 +160,16 @@ def details_lesen(app, titel):
         # Each filled field on a line of its own, behind its name (the program's default).
         erwartet += [f"{nr}. markierter Eintrag:"]
         erwartet += [f"{name} {wert}" for name, wert in zip(FELDER, werte) if wert] + [""]
-    zeilen = text(feld).replace("\r", "").split("\n")
-    while zeilen and zeilen[-1] == "" and len(zeilen) > len(erwartet):
-        zeilen.pop()
-    if zeilen != erwartet:
-        raise Fehlschlag(f"details read {zeilen!r}, expected {erwartet!r}")
-    schritt(f"details of two entries read: {len(zeilen)} lines as expected")
+
+    def zeilen():
+        gelesen = text(feld).replace("\r", "").split("\n")
+        while gelesen and gelesen[-1] == "" and len(gelesen) > len(erwartet):
+            gelesen.pop()
+        return gelesen
+
+    warte_auf(lambda: zeilen() == erwartet,
+              lambda: f"the details {erwartet!r} (they read {zeilen()!r})")
+    schritt(f"details of two entries read: {len(erwartet)} lines as expected")
     taste("esc")
     warte_auf_fenster(app, titel)
 

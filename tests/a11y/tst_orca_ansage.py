@@ -8,11 +8,13 @@ import shutil
 import subprocess
 import sys
 
-from atspi_werkzeug import Fehlschlag, programm, taste, tippe, warte_auf, warte_auf_fenster
+from atspi_werkzeug import (Fehlschlag, programm, taste, tippe, warte_auf, warte_auf_fenster,
+                            warte_auf_knopf)
 
 UEBERSPRINGEN = 77  # the exit code by which CTest marks a test as skipped
-ORCA_START_FRIST = 60  # seconds Orca may take to say its first words
-ANSAGE_FRIST = 20  # seconds Orca may take to speak after a key
+# Generous: a loaded machine slows Orca down, and a wait that succeeds returns at once.
+ORCA_START_FRIST = 120  # seconds Orca may take to say its first words
+ANSAGE_FRIST = 60  # seconds Orca may take to speak after a key
 
 # What Orca must say on entering each field, in tab order: the field's visible label.
 NEU_LABELS = ["Vorname*:", "Nachname*:", "Straße/Hausnr.:", "Plz/Ort:", "Land:", "Telefon/Fax:",
@@ -95,7 +97,7 @@ def eintragsdialog(app, mitschrift):
     two get a name, so that the book has an entry to search afterwards."""
     warte_auf_fenster(app, "Bestätigen")
     taste("alt+j")
-    warte_auf_fenster(app, "Neuer Eintrag")
+    dialog = warte_auf_fenster(app, "Neuer Eintrag")
     mitschrift.erwarte(NEU_LABELS[0], "opening the entry dialog")
     for label, eingabe in zip(NEU_LABELS[1:], ["Anna", "Berg"] + [""] * 7):
         tippe(eingabe)
@@ -103,6 +105,7 @@ def eintragsdialog(app, mitschrift):
         mitschrift.erwarte(label, f"Tab to {label!r}")
     taste("tab")
     mitschrift.erwarte("OK", "Tab from the notes")
+    warte_auf_knopf(dialog, "OK")
     taste("enter")
     warte_auf_fenster(app, "KeinName - Zettelwerk V1.11")
 

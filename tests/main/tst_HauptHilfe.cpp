@@ -3,6 +3,7 @@
 
 #include "Aenderungen.h"
 #include "HauptFixture.h"
+#include "OhneRootRechte.h"
 #include "ResConst.h"
 #include "TestRegister.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -104,8 +106,8 @@ private slots:
                               ProgrammHomepage + "/spenden.htm"}));
     }
 
-    // The hand-off file: five lines in the ANSI code page, each ended by CR LF, replacing a
-    // read-only file of an earlier run; then the updater starts with the bare file name.
+    // The hand-off file: five lines in the ANSI code page, each ended by CR LF, replacing the
+    // file of an earlier run; then the updater starts with the bare file name.
     void Aktualisierung() {
         Oeffnen(BuchDatei("Bücher.zwd", 1));
         QFont Schrift(QStringLiteral("Arial"));
@@ -113,7 +115,6 @@ private slots:
         F->GlobalFont = Schrift;
         const QString Datei = Pfad("tmp/Zettelwerk.cfg");
         Schreibe(Datei, "alt");
-        QVERIFY(QFile::setPermissions(Datei, QFile::ReadOwner));
         F->MenuHilfeUpdate->trigger();
         QCOMPARE(
             Inhalt(Datei),
@@ -121,10 +122,28 @@ private slots:
                        "cher.zwd - Zettelwerk V1.11\r\n") +
                 QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toLocal8Bit() +
                 "\r\nZettelwerk\r\n12 Arial\r\n");
-        QVERIFY(QFile::permissions(Datei) & QFile::WriteOwner);
         const QStringList Updater = {F->ProgrammOrdner + UpdaterName, "Zettelwerk.cfg"};
         QCOMPARE(P->Gestartet, QList<QStringList>{Updater});
         QVERIFY(P->Meldungen.isEmpty());
+    }
+
+    // A read-only hand-off file of an earlier run is replaced all the same, and stays writable.
+    void AktualisierungUeberSchreibgeschuetzt() {
+        qputenv("TMPDIR", AlterTmp); // the system's folder, where "nobody" may make its own
+        TOhneRootRechte Rechte;
+        if (!Rechte.Wirksam())
+            QSKIP(qPrintable(Rechte.Grund()));
+        QTemporaryDir Tmp;
+        QVERIFY(Tmp.isValid());
+        qputenv("TMPDIR", Tmp.path().toLocal8Bit());
+        const QString Datei = Tmp.filePath("Zettelwerk.cfg");
+        Schreibe(Datei, "alt");
+        QVERIFY(QFile::setPermissions(Datei, QFile::ReadOwner));
+        F->MenuHilfeUpdate->trigger();
+        QVERIFY2(P->Meldungen.isEmpty(), qPrintable(P->Texte().join(" | ")));
+        QVERIFY(Inhalt(Datei).startsWith("Zettelwerk V1.11\r\nKeinName - Zettelwerk V1.11\r\n"));
+        QVERIFY(QFile::permissions(Datei) & QFile::WriteOwner);
+        QCOMPARE(P->Gestartet.size(), 1);
     }
 
     void AktualisierungOhneTemporaerordner() {

@@ -2,6 +2,7 @@
 // scripted file dialogs and answers.
 
 #include "HauptFixture.h"
+#include "OhneRootRechte.h"
 #include "TestRegister.h"
 #include "Vornamen.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace {
@@ -194,7 +196,13 @@ private slots:
     // A read-only target is replaced.
     void ExportUeberSchreibgeschuetzt() {
         BuchMitZweiMarken();
-        const QString Ziel = BuchDatei("fest.zwi", 1);
+        TOhneRootRechte Rechte;
+        if (!Rechte.Wirksam())
+            QSKIP(qPrintable(Rechte.Grund()));
+        QTemporaryDir Eigen;
+        QVERIFY(Eigen.isValid());
+        const QString Ziel = Eigen.filePath("fest.zwi");
+        QVERIFY(Buch(1).SaveToFile(Ziel, false));
         QVERIFY(QFile::setPermissions(Ziel, QFile::ReadOwner));
         P->Antworten << TKnopf::Nein;
         Exportieren(Ziel, 2);

@@ -22,20 +22,33 @@
 
 namespace {
 
+// Gives a window of the main window the program font and colours, as the command that opens it
+// does just before showing it.
+template <class TForm> void SchriftWieBeimOeffnen(QWidget *AFenster, const TForm1 &AHaupt) {
+    static_cast<TForm *>(AFenster)->SchriftartZuweisen(AHaupt.GlobalFont, AHaupt.GlobalFontFarbe,
+                                                       AHaupt.GlobalHintergrundFarbe);
+}
+
 struct TFenster {
     const char *Name;
     std::function<QWidget *(TForm1 &)> Holen;
+    // Null for the main window, which takes the font itself.
+    void (*SchriftZuweisen)(QWidget *, const TForm1 &);
     bool DialogS = true;
 };
 
 const QList<TFenster> &AlleFenster() {
     static const QList<TFenster> Fenster = {
-        {"Hauptfenster", [](TForm1 &F) -> QWidget * { return &F; }, false},
-        {"Neu", [](TForm1 &F) -> QWidget * { return F.NeuForm; }},
-        {"Suchen", [](TForm1 &F) -> QWidget * { return F.SuchenForm; }},
-        {"Hintergrund", [](TForm1 &F) -> QWidget * { return F.HintergrundForm; }},
-        {"ReAnsicht", [](TForm1 &F) -> QWidget * { return F.ReAnsichtForm; }},
-        {"Aenderungen", [](TForm1 &F) -> QWidget * { return new TAenderungenForm(&F); }, false},
+        {"Hauptfenster", [](TForm1 &F) -> QWidget * { return &F; }, nullptr, false},
+        {"Neu", [](TForm1 &F) -> QWidget * { return F.NeuForm; }, SchriftWieBeimOeffnen<TNeuForm>},
+        {"Suchen", [](TForm1 &F) -> QWidget * { return F.SuchenForm; },
+         SchriftWieBeimOeffnen<TSuchenForm>},
+        {"Hintergrund", [](TForm1 &F) -> QWidget * { return F.HintergrundForm; },
+         SchriftWieBeimOeffnen<THintergrundForm>},
+        {"ReAnsicht", [](TForm1 &F) -> QWidget * { return F.ReAnsichtForm; },
+         SchriftWieBeimOeffnen<TReAnsichtForm>},
+        {"Aenderungen", [](TForm1 &F) -> QWidget * { return new TAenderungenForm(&F); },
+         SchriftWieBeimOeffnen<TAenderungenForm>, false},
     };
     return Fenster;
 }
@@ -78,15 +91,15 @@ QString Bezeichnung(QWidget *AControl) {
 class TZugangTest : public THauptTestBasis {
     Q_OBJECT
 
-    // Gives the window the program font at APunkte and shows it, laid out.
+    // Makes a program font of APunkte the main window's, gives it to the window as the program
+    // does, and shows the window, laid out. The face is one that every test machine has, so that
+    // what fits does not depend on which face stands in for a missing one.
     QWidget *Zeigen(const TFenster &AFenster, int APunkte) {
-        F->GlobalFont.setPointSize(APunkte);
+        F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), APunkte);
         F->SchriftartZuweisen();
         QWidget *W = AFenster.Holen(*F);
-        if (W != F.get()) {
-            QMetaObject::invokeMethod(W, "SchriftartZuweisen", Q_ARG(QFont, F->GlobalFont),
-                                      Q_ARG(QColor, F->GlobalFontFarbe),
-                                      Q_ARG(QColor, F->GlobalHintergrundFarbe));
+        if (AFenster.SchriftZuweisen) {
+            AFenster.SchriftZuweisen(W, *F);
             W->show();
         }
         if (!QTest::qWaitForWindowExposed(W))
