@@ -22,8 +22,9 @@ std::optional<int> ImKindprozess(TArbeit AArbeit,
     const pid_t Kind = fork();
     if (Kind < 0)
         return std::nullopt;
+    // No exit handlers in the child: the parent's objects are the parent's to clean up.
     if (Kind == 0)
-        _exit(int(AArbeit())); // no exit handlers: the parent's objects are the parent's to clean up
+        _exit(int(AArbeit()));
     const QDeadlineTimer Frist(AGrenze);
     int Status = 0;
     while (waitpid(Kind, &Status, WNOHANG) == 0) {
