@@ -52,6 +52,25 @@ void LiesRoh(const QString &ADatei) {
     }
 }
 
+// The book as a file of one group per entry, which the reader accepts as well as one group.
+void SchreibeEinzelgruppen(const TDaten &ABuch, const QString &ADatei) {
+    QByteArray Inhalt;
+    auto Text = [&](const QString &AText) {
+        const QByteArray Bytes = AText.toLatin1();
+        Inhalt.append(char(Bytes.size() >> 8)).append(char(Bytes.size() & 0xFF)).append(Bytes);
+    };
+    Text(QStringLiteral("ZWV01"));
+    Text(ABuch.AbName);
+    for (const TDatenRec &R : ABuch.Liste) {
+        Inhalt.append("\x01\0\0\0", 4);
+        for (const QString *Feld : Felder(R))
+            Text(*Feld);
+    }
+    QFile Datei(ADatei);
+    Pruefe(Datei.open(QIODevice::WriteOnly) && Datei.write(Inhalt) == Inhalt.size(),
+           "write one group per entry");
+}
+
 QString SortZeile(TSortNr ASpalte, bool AufS) {
     return QStringLiteral("Sort by %1, %2")
         .arg(SpaltenTitel[ASpalte],
@@ -75,6 +94,15 @@ void MissBuch(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabelle &
     Miss(QStringLiteral("Load"), [&] {
         TDaten Geladen;
         return Stoppe([&] { Pruefe(Geladen.LoadFromFile(Datei, false), "load"); });
+    });
+    const QString Gruppen = AOrdner.filePath(QStringLiteral("Gruppen.zwd"));
+    SchreibeEinzelgruppen(Buch, Gruppen);
+    Miss(QStringLiteral("Load, one group per entry"), [&] {
+        TDaten Geladen;
+        const TZeit Zeit =
+            Stoppe([&] { Pruefe(Geladen.LoadFromFile(Gruppen, false), "load groups"); });
+        Pruefe(Geladen.Ident(Buch), "one group per entry loads the book");
+        return Zeit;
     });
     Miss(QStringLiteral("Plain read of the saved file (as `cat`)"),
          [&] { return Stoppe([&] { LiesRoh(Datei); }); });

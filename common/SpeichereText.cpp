@@ -1,9 +1,9 @@
 #include "SpeichereText.h"
 
 #include "AnsiCodec.h"
+#include "DateiSchreiber.h"
 
 #include <QFontInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -130,11 +130,5 @@ QByteArray TextDateiInhalt(const QString &AText, TTextFormat AFormat,
 
 bool SpeichereText(const QString &AFileName, const QString &AText, TTextFormat AFormat,
                    const std::optional<TRtfSchrift> &ASchrift) {
-    QSaveFile Datei(AFileName);
-    if (!Datei.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray Inhalt = TextDateiInhalt(AText, AFormat, ASchrift);
-    if (Datei.write(Inhalt) != Inhalt.size())
-        return false;
-    return Datei.commit();
+    return SchreibeDatei(AFileName, TextDateiInhalt(AText, AFormat, ASchrift));
 }

@@ -2,13 +2,13 @@
 // character) and number items (bytes: bits 0-7, 24-31, 16-23, 8-15), and the text export.
 
 #include "AnsiCodec.h"
+#include "DateiSchreiber.h"
 #include "DatenC.h"
 #include "FehlerAnzeige.h"
 #include "ResConst.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 #include <vector>
@@ -19,10 +19,13 @@ const QByteArray Kennung = QByteArrayLiteral("ZWV01");
 constexpr qsizetype PufferGroesse = 65537; // the longest text item: 2 + 65535
 constexpr qsizetype MaxTextLaenge = 65535;
 
-// Collects items and writes them to the file in blocks; no item is split across two writes.
+// Collects items and writes them to the file in blocks; no item is split across two writes. The
+// writer remembers a failed write and writes nothing after it.
 class TSchreibPuffer {
 public:
-    explicit TSchreibPuffer(QSaveFile &ADatei) : Datei(ADatei) { Puffer.reserve(PufferGroesse); }
+    explicit TSchreibPuffer(TDateiSchreiber &ADatei) : Datei(ADatei) {
+        Puffer.reserve(PufferGroesse);
+    }
 
     void Text(QStringView AText) {
         QByteArray Bytes = ZuLatin1(AText);
@@ -43,9 +46,10 @@ public:
         Puffer.append(char((u >> 8) & 0xFF));
     }
 
-    bool Schliesse() {
-        Leere();
-        return Ok;
+    void Leere() {
+        if (!Puffer.isEmpty())
+            Datei.Schreibe(Puffer);
+        Puffer.clear();
     }
 
 private:
@@ -53,15 +57,9 @@ private:
         if (Puffer.size() + ABytes > PufferGroesse)
             Leere();
     }
-    void Leere() {
-        if (Ok && !Puffer.isEmpty())
-            Ok = Datei.write(Puffer) == Puffer.size();
-        Puffer.clear();
-    }
 
-    QSaveFile &Datei;
+    TDateiSchreiber &Datei;
     QByteArray Puffer;
-    bool Ok = true;
 };
 
 // The texts of one field of a book: a value read again shares the buffer of its first reading.
@@ -193,7 +191,7 @@ QByteArray TextZeile(const std::array<QString, FeldAnzahl> &AFelder) {
     return ZuAnsi(Zeile) + "\r\n";
 }
 
-bool SchreibeText(const TDaten &ADaten, QSaveFile &ADatei) {
+QByteArray TextExport(const TDaten &ADaten) {
     QByteArray Inhalt = TextZeile(FeldNamen);
     for (const TDatenRec &R : ADaten.Liste) {
         QString Infos = R.Infos;
@@ -201,18 +199,20 @@ bool SchreibeText(const TDaten &ADaten, QSaveFile &ADatei) {
         Inhalt += TextZeile(
             {R.Vorname, R.Nachname, R.Strasse, R.Ort, R.Land, R.Tel, R.Mail, R.Web, Infos});
     }
-    return ADatei.write(Inhalt) == Inhalt.size();
+    return Inhalt;
 }
 
-bool SchreibeBinaer(const TDaten &ADaten, QSaveFile &ADatei) {
-    TSchreibPuffer Puffer(ADatei);
+bool SchreibeBinaer(const TDaten &ADaten, const QString &AFilename) {
+    TDateiSchreiber Datei(AFilename);
+    TSchreibPuffer Puffer(Datei);
     Puffer.Text(QString::fromLatin1(Kennung));
     Puffer.Text(ADaten.AbName);
     Puffer.Zahl(ADaten.Count());
     for (const TDatenRec &R : ADaten.Liste)
         for (const QString *Feld : Felder(R))
             Puffer.Text(*Feld);
-    return Puffer.Schliesse();
+    Puffer.Leere();
+    return Datei.Abschliessen();
 }
 
 } // namespace
@@ -220,16 +220,7 @@ bool SchreibeBinaer(const TDaten &ADaten, QSaveFile &ADatei) {
 bool TDaten::SaveToFile(const QString &AFilename, bool TxtS) const {
     if (AFilename.isEmpty())
         return false;
-    // The new content replaces the old file only once it is written completely.
-    QSaveFile Datei(AFilename);
-    if (!Datei.open(QIODevice::WriteOnly))
-        return false;
-    const bool Ok = TxtS ? SchreibeText(*this, Datei) : SchreibeBinaer(*this, Datei);
-    if (!Ok) {
-        Datei.cancelWriting();
-        return false;
-    }
-    return Datei.commit();
+    return TxtS ? SchreibeDatei(AFilename, TextExport(*this)) : SchreibeBinaer(*this, AFilename);
 }
 
 bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
@@ -253,13 +244,16 @@ bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
     std::array<TTextVorrat, FeldAnzahl> Vorraete;
     while (!Puffer.AmEnde()) {
         qint32 Anzahl = 0;
-        // A negative count is never written: the file is damaged from here on.
-        if (!Puffer.Zahl(Anzahl) || Anzahl < 0)
+        if (!Puffer.Zahl(Anzahl))
             return false;
+        // A count of 0 or less adds nothing; the next group follows.
         for (TTextVorrat &Vorrat : Vorraete)
             Vorrat.Erwarte(Anzahl);
+        // Room for the first group at once (the writer writes one); further groups let the list
+        // grow, since a reserve that moves a full list for each small group takes quadratic time.
         // An entry takes at least 18 bytes, so the file's size bounds what a count may reserve.
-        Liste.reserve(Liste.size() + qMin<qint64>(Anzahl, Datei.size() / 18));
+        if (Liste.isEmpty() && Anzahl > 0)
+            Liste.reserve(qMin<qint64>(Anzahl, Datei.size() / 18));
         for (qint32 i = 0; i < Anzahl; ++i) {
             TDatenRec R;
             const auto Texte = Felder(R);
@@ -273,6 +267,9 @@ bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
 }
 
 bool IstAdressbuchDatei(const QString &AFilename) {
+    // Opening a named pipe or a device may wait for ever; only a regular file can be a book.
+    if (!QFileInfo(AFilename).isFile())
+        return false;
     QFile Datei(AFilename);
     return Datei.open(QIODevice::ReadOnly) &&
            Datei.read(2 + Kennung.size()) == QByteArray("\0\5", 2) + Kennung;

@@ -207,8 +207,10 @@ void TForm1::MenuDateiOeffnenClick() {
         TDaten Neu;
         if (Neu.LoadFromFile(Wahl->FileName, true))
             OeffneDaten(Wahl->FileName, Neu);
-        else if (!QFileInfo(Wahl->FileName).isReadable() || IstAdressbuchDatei(Wahl->FileName))
-            // A file of another format has had its message from the reader.
+        else if (const QFileInfo Info(Wahl->FileName);
+                 !Info.isFile() || !Info.isReadable() || IstAdressbuchDatei(Wahl->FileName))
+            // A file of another format has had its message from the reader; a named pipe or a
+            // device cannot be read as a book.
             Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht geöffnet werden!", Wahl->FileName));
     }
     SetActiveControl();

@@ -4,6 +4,7 @@
 #include "Adressen.h"
 #include "Aenderungen.h"
 #include "AnsiCodec.h"
+#include "DateiSchreiber.h"
 #include "Haupt.h"
 #include "Meldungen.h"
 #include "Plattform.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -65,9 +65,7 @@ void TForm1::MenuHilfeUpdateClick() {
     const QByteArray Inhalt = UpdateDateiInhalt(windowTitle(), GlobalFont);
     // A read-only file left from an earlier run is replaced all the same.
     SchreibschutzAufheben(Pfad);
-    QSaveFile Datei(Pfad);
-    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Inhalt) != Inhalt.size() ||
-        !Datei.commit()) {
+    if (!SchreibeDatei(Pfad, Inhalt)) {
         Fehler(this, MitPfad("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\nDie Datei "
                              "\"%1\" konnte nicht gespeichert werden.",
                              Pfad));

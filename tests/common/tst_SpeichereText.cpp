@@ -1,6 +1,8 @@
+#include "Kindprozess.h"
 #include "SpeichereText.h"
 #include "TestRegister.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -87,6 +89,35 @@ private slots:
         QCOMPARE(Gespeichert(QStringLiteral("eine lange alte Zeile"), tfAnsi),
                  QByteArray("eine lange alte Zeile\r\n"));
         QCOMPARE(Gespeichert(QStringLiteral("neu"), tfAnsi), QByteArray("neu\r\n"));
+    }
+
+    // A save that meets a full disk reports false and leaves the previous file as it was.
+    void VolleFestplatte_data() {
+        QTest::addColumn<qint64>("Platz");
+        QTest::addColumn<bool>("Erfolg");
+        // 10 000 bytes: less than Qt's write buffer, so buffered they would reach the disk only
+        // when the file is closed.
+        for (const qint64 Platz : {0, 4096, 8192, 9999})
+            QTest::addRow("%lld bytes free", Platz) << Platz << false;
+        QTest::addRow("room for all") << qint64(10000) << true;
+    }
+    void VolleFestplatte() {
+        QFETCH(qint64, Platz);
+        QFETCH(bool, Erfolg);
+        QTemporaryDir Ordner;
+        const QString Pfad = Ordner.filePath(QStringLiteral("text.txt"));
+        QFile Vorher(Pfad);
+        QVERIFY(Vorher.open(QIODevice::WriteOnly) && Vorher.write("vorher") == 6);
+        Vorher.close();
+        const QString Text = QString(998, QLatin1Char('x')) + QStringLiteral("\r\n");
+        const auto Ergebnis =
+            MitPlatzFuer(Platz, [&] { return SpeichereText(Pfad, Text.repeated(10), tfAnsi); });
+        QVERIFY(Ergebnis.has_value());
+        QCOMPARE(*Ergebnis, int(Erfolg));
+        QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files), QStringList{"text.txt"});
+        QFile Nachher(Pfad);
+        QVERIFY(Nachher.open(QIODevice::ReadOnly));
+        QCOMPARE(Nachher.readAll(), Erfolg ? Text.repeated(10).toLatin1() : QByteArray("vorher"));
     }
 
     void FehlenderOrdnerGibtFalse() {

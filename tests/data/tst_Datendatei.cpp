@@ -1,11 +1,18 @@
 #include "DatenC.h"
 #include "FehlerAnzeige.h"
+#include "Kindprozess.h"
+#include "OhneRootRechte.h"
 #include "ResConst.h"
 #include "TestRegister.h"
+#include "Vornamen.h"
 #include "Zufall.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +38,21 @@ TDatenRec Eintrag(const QString &Vorname, const QString &Nachname = QStringLiter
     R.Vorname = Vorname;
     R.Nachname = Nachname;
     return R;
+}
+
+// A book of AAnzahl entries of 75 bytes in the file: 60 make a file smaller than a write buffer
+// of 16 KB, 900 fill one block of 65537 bytes and leave a short rest.
+TDaten Buch(int AAnzahl) {
+    TDaten D;
+    for (int i = 0; i < AAnzahl; ++i) {
+        TDatenRec R = Eintrag(QStringLiteral("Anna %1").arg(i, 4, 10, QLatin1Char('0')),
+                              QStringLiteral("Müller"));
+        R.Strasse = QStringLiteral("Hauptstraße 12");
+        R.Ort = QStringLiteral("10115 Berlin");
+        R.Infos = QStringLiteral("Zeile 1\r\nZeile 2");
+        D.Add(R);
+    }
+    return D;
 }
 
 } // namespace
@@ -137,16 +159,36 @@ private slots:
         QCOMPARE(Gelesen.Liste[0].Infos, QString(65535, QChar('i')));
     }
 
-    void ZweiGruppen() {
-        const QByteArray Bytes = Kopf("Buch") + Hex("02000000") + EintragsItems("a") +
-                                 EintragsItems("b") + Hex("00000000") + Hex("01000000") +
-                                 EintragsItems("c");
+    // The groups of a file one after the other, in file order; a count of 0 or less adds
+    // nothing and the next group is read.
+    void Gruppen_data() {
+        QTest::addColumn<QByteArray>("Bytes");
+        QTest::addColumn<QStringList>("Erwartet");
+        QTest::newRow("two groups and an empty one")
+            << Kopf("Buch") + Hex("02000000") + EintragsItems("a") + EintragsItems("b") +
+                   Hex("00000000") + Hex("01000000") + EintragsItems("c")
+            << QStringList{"a", "b", "c"};
+        QTest::newRow("negative counts, -1 and the smallest")
+            << Kopf("Buch") + Hex("01000000") + EintragsItems("a") + Hex("FFFFFFFF") +
+                   Hex("01000000") + EintragsItems("b") + Hex("00800000") + Hex("01000000") +
+                   EintragsItems("c")
+            << QStringList{"a", "b", "c"};
+        QByteArray Viele = Kopf("Buch");
+        QStringList VieleNamen;
+        for (int i = 0; i < 40000; ++i) {
+            VieleNamen << QString::number(i);
+            Viele += Hex("01000000") + EintragsItems(VieleNamen.last().toLatin1());
+        }
+        QTest::newRow("40 000 groups of one") << Viele << VieleNamen;
+    }
+    void Gruppen() {
+        QFETCH(QByteArray, Bytes);
+        QFETCH(QStringList, Erwartet);
         TDaten D;
         QVERIFY(D.LoadFromFile(Datei(Bytes), false));
         QCOMPARE(D.AbName, QString("Buch"));
-        QCOMPARE(D.Count(), 3);
-        QCOMPARE(D.Liste[2].Vorname, QString("c"));
-        QCOMPARE(D.Liste[2].Nachname, QString("N"));
+        QCOMPARE(Vornamen(D), Erwartet);
+        QCOMPARE(D.Liste.last().Nachname, QString("N"));
     }
 
     void RundReise() {
@@ -197,6 +239,22 @@ private slots:
         QVERIFY(!D.SaveToFile(QString(), true));
     }
 
+    // A named pipe is no book: loading and the format test refuse it at once instead of waiting
+    // for a writer that never comes (in a child process, so that a wait fails the test).
+    void BenannteRoehre() {
+        const QString Roehre = Pfad("roehre.zwd");
+        QCOMPARE(mkfifo(QFile::encodeName(Roehre).constData(), 0600), 0);
+        const auto Roehrenschluss = qScopeGuard([&] { QFile::remove(Roehre); });
+        const auto Ergebnis = ImKindprozess([&] {
+            TDaten D(Eintrag("bleibt"));
+            const bool Abgelehnt = !D.LoadFromFile(Roehre, true) &&
+                                   !D.LoadFromFile(Roehre, false) && !IstAdressbuchDatei(Roehre);
+            return Abgelehnt && D.Count() == 1 && Meldungen.isEmpty() ? 0 : 1;
+        });
+        QVERIFY2(Ergebnis.has_value(), "the reader waits on a named pipe");
+        QCOMPARE(*Ergebnis, 0);
+    }
+
     // A damaged file loads what was complete before the damage and reports failure.
     void Beschaedigt_data() {
         QTest::addColumn<QByteArray>("Bytes");
@@ -207,7 +265,6 @@ private slots:
         QTest::newRow("ends inside a count") << Gut + Hex("0100") << 2;
         QTest::newRow("count larger than the file")
             << Kopf() + Hex("FF7FFFFF") + EintragsItems("a") << 1;
-        QTest::newRow("negative count") << Gut + Hex("FFFFFFFF") + EintragsItems("c") << 2;
         QTest::newRow("ends inside the book name") << TextItem("ZWV01") + Hex("0005") + "ab" << 0;
     }
     void Beschaedigt() {
@@ -235,6 +292,74 @@ private slots:
         QCOMPARE(D.Liste[0].Infos, R.Infos);
         QCOMPARE(Gespeichert(TDaten(), true), Erwartet.left(Erwartet.indexOf('\n') + 1));
         QVERIFY(Meldungen.isEmpty());
+    }
+
+    // A save that meets a full disk, wherever in the file, reports false and leaves the previous
+    // file as it was, with no temporary file beside it; with room for exactly the file it works.
+    void VolleFestplatte_data() {
+        QTest::addColumn<int>("Anzahl");
+        QTest::addColumn<bool>("TxtS");
+        QTest::addColumn<qint64>("Platz");
+        QTest::addColumn<bool>("Erfolg");
+        for (const int Anzahl : {60, 900})
+            for (const bool TxtS : {false, true}) {
+                const QByteArray Art =
+                    QByteArray::number(Anzahl) + (TxtS ? " entries, text export" : " entries");
+                const qint64 Groesse = Gespeichert(Buch(Anzahl), TxtS).size();
+                for (qint64 Platz = 0; Platz < Groesse; Platz += 4096)
+                    QTest::addRow("%s, %lld bytes free", Art.constData(), Platz)
+                        << Anzahl << TxtS << Platz << false;
+                QTest::addRow("%s, one byte short", Art.constData())
+                    << Anzahl << TxtS << Groesse - 1 << false;
+                QTest::addRow("%s, room for all", Art.constData())
+                    << Anzahl << TxtS << Groesse << true;
+            }
+    }
+    void VolleFestplatte() {
+        QFETCH(int, Anzahl);
+        QFETCH(bool, TxtS);
+        QFETCH(qint64, Platz);
+        QFETCH(bool, Erfolg);
+        QTemporaryDir Dir;
+        const QString Ziel = Dir.filePath("buch");
+        QFile Vorher(Ziel);
+        QVERIFY(Vorher.open(QIODevice::WriteOnly) && Vorher.write("vorher") == 6);
+        Vorher.close();
+        const TDaten Neu = Buch(Anzahl);
+        const auto Ergebnis = MitPlatzFuer(Platz, [&] { return Neu.SaveToFile(Ziel, TxtS); });
+        QVERIFY(Ergebnis.has_value());
+        QCOMPARE(*Ergebnis, int(Erfolg));
+        QCOMPARE(QDir(Dir.path()).entryList(QDir::Files), QStringList{"buch"});
+        QCOMPARE(Inhalt(Ziel), Erfolg ? Gespeichert(Neu, TxtS) : QByteArray("vorher"));
+    }
+
+    // In a folder where no file may be created, a writable file is saved in place; a
+    // write-protected one and a new one are not.
+    void OrdnerOhneSchreibrecht() {
+        TOhneRootRechte Rechte;
+        if (!Rechte.Wirksam())
+            QSKIP(qPrintable(Rechte.Grund()));
+        QTemporaryDir Dir;
+        const QString Offen = Dir.filePath("offen.zwd"), Geschuetzt = Dir.filePath("zu.zwd");
+        for (const QString &P : {Offen, Geschuetzt}) {
+            QFile F(P);
+            QVERIFY(F.open(QIODevice::WriteOnly) && F.write("vorher") == 6);
+        }
+        QVERIFY(QFile::setPermissions(Geschuetzt, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(Dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto Freigabe = qScopeGuard([&] {
+            QFile::setPermissions(Dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const TDaten Neu(Eintrag("neu"));
+        QVERIFY(Neu.SaveToFile(Offen, false));
+        TDaten Gelesen;
+        QVERIFY(Gelesen.LoadFromFile(Offen, false));
+        QCOMPARE(Vornamen(Gelesen), QStringList{"neu"});
+        QVERIFY(!Neu.SaveToFile(Geschuetzt, false));
+        QCOMPARE(Inhalt(Geschuetzt), QByteArray("vorher"));
+        QVERIFY(!Neu.SaveToFile(Dir.filePath("neu.zwd"), true));
+        QVERIFY(!QFile::exists(Dir.filePath("neu.zwd")));
     }
 
     // A save that cannot be completed reports false and leaves the previous file as it was.

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 class THauptTest : public THauptTestBasis {
     Q_OBJECT
 
@@ -273,6 +275,13 @@ private slots:
         // A file that vanished after it was chosen is reported with its full path.
         Oeffnen(Pfad("weg.zwd"));
         QCOMPARE(P->Texte().last(), "Die Datei \"" + QDir::toNativeSeparators(Pfad("weg.zwd")) +
+                                        "\" konnte nicht geöffnet werden!");
+        QCOMPARE(F->Daten.Count(), 2);
+        // A named pipe cannot be read as a book and is reported so, without waiting for a writer.
+        const QString Roehre = Pfad("roehre.zwd");
+        QCOMPARE(mkfifo(QFile::encodeName(Roehre).constData(), 0600), 0);
+        Oeffnen(Roehre);
+        QCOMPARE(P->Texte().last(), "Die Datei \"" + QDir::toNativeSeparators(Roehre) +
                                         "\" konnte nicht geöffnet werden!");
         QCOMPARE(F->Daten.Count(), 2);
     }
