@@ -64,8 +64,6 @@ protected:
     virtual bool DruckerVorhanden() const;
     // Lets the user choose the printer; false when cancelled.
     virtual bool DruckerWaehlen(QPrinter &APrinter);
-    // Without a printer: offers a PDF file and sets APrinter to write it; false when declined.
-    bool PdfDateiWaehlen(QPrinter &APrinter);
 
 private:
     void MenuAnlegen();
@@ -73,6 +71,8 @@ private:
     // Whether an entry of the context menu may run now: the rule the menu's opening applies.
     bool Erlaubt(const QAction *AEintrag) const;
     bool HatDruckbaresZeichen() const;
+    // Without a printer: offers a PDF file and sets APrinter to write it; false when declined.
+    bool PdfDateiWaehlen(QPrinter &APrinter);
     // The text as typed, each character kept; paragraph ends as line feeds.
     QString Volltext() const;
     // The error box for a file that could not be written.
