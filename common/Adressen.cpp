@@ -52,7 +52,13 @@ std::optional<QUrl> WebLink(const QString &AAdresse) {
     const bool MitSchema = Treffer.hasMatch() && !Treffer.captured(1).contains(u'.');
     if (MitSchema && !IstWebSchema(Treffer.captured(1)))
         return std::nullopt;
-    const QUrl Link(MitSchema ? AAdresse : QStringLiteral("http://") + AAdresse, QUrl::StrictMode);
+    // Tolerant, as a browser's address bar: "|", braces, "^" and quotes are encoded instead of
+    // refusing an address that works when typed there. A "%" that starts no escape is encoded
+    // here, since Qt would then take every "%" of the address literally, the valid escapes too.
+    static const QRegularExpression LosesProzent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
+    QString Text = MitSchema ? AAdresse : QStringLiteral("http://") + AAdresse;
+    Text.replace(LosesProzent, QStringLiteral("%25"));
+    const QUrl Link(Text, QUrl::TolerantMode);
     if (!Link.isValid() || !IstWebSchema(Link.scheme()) || Link.host().isEmpty())
         return std::nullopt;
     return Link;

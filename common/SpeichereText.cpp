@@ -61,6 +61,8 @@ QByteArray RtfZeichen(QChar AZeichen) {
         return "\\tab ";
     if (Code == '\f')
         return "\\page ";
+    if (Code == QChar::LineSeparator)
+        return "\\line ";
     if (Code < 0x20)
         return HexEscape(uchar(Code));
     if (Code < 0x80)
@@ -78,6 +80,11 @@ QByteArray RtfText(const QString &AText) {
     return Rtf;
 }
 
+// In the font table a ";" ends the name, so one inside the name goes as its code.
+QByteArray RtfSchriftName(const QString &AName) {
+    return RtfText(AName).replace(';', "\\'3b");
+}
+
 int HalbePunkte(const QFont &AFont) {
     const qreal Punkte =
         AFont.pointSizeF() > 0 ? AFont.pointSizeF() : QFontInfo(AFont).pointSizeF();
@@ -88,7 +95,7 @@ QByteArray RtfDokument(const QString &AText, const TRtfSchrift &ASchrift) {
     const QFont &Font = ASchrift.Font;
     const QColor Farbe = ASchrift.Farbe.toRgb();
     QByteArray Rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 " +
-                     RtfText(Font.family()) + ";}}{\\colortbl;\\red" +
+                     RtfSchriftName(Font.family()) + ";}}{\\colortbl;\\red" +
                      QByteArray::number(Farbe.red()) + "\\green" +
                      QByteArray::number(Farbe.green()) + "\\blue" +
                      QByteArray::number(Farbe.blue()) + ";}\r\n\\pard\\plain\\f0\\fs" +

@@ -10,8 +10,10 @@ constexpr std::array<char16_t, 32> Bereich80 = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// U+0080..U+009F are what the book file's reader makes of the Windows bytes 80..9F ("€" among
+// them) in books written by older versions: they go back as those bytes.
 char AnsiByte(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (c <= 0xFF)
         return char(c);
     for (std::size_t i = 0; i < Bereich80.size(); ++i)
         if (Bereich80[i] == c && c != 0)

@@ -25,6 +25,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QTreeView;
+class QUrl;
 class TEintragsModell;
 class THintergrundForm;
 class TAenderungenForm;
@@ -259,6 +260,8 @@ private:
                            void (TForm1::*AKlick)(const QAction *));
     // The field AFeld of the focused entry; empty when no row has the focus.
     QString AktuellesFeld(QString TDatenRec::*AFeld) const;
+    // Hands ALink to the desktop; when no program takes it, an error box names AAdresse.
+    void AdresseOeffnen(const QUrl &ALink, const QString &AAdresse);
 
     QString FFilename;
     TSortNr FSortNr = snVorname;

@@ -49,15 +49,15 @@ void TForm1::MenuHilfeInfoClick() {
 }
 
 void TForm1::MenuHilfeHomepageClick() {
-    Plattform().ShellOeffnen(QUrl(ProgrammHomepage));
+    AdresseOeffnen(QUrl(ProgrammHomepage), ProgrammHomepage);
 }
 
 void TForm1::MenuHilfeMailClick() {
-    Plattform().ShellOeffnen(MailLink(ProgrammiererMail, ProgrammTitel));
+    AdresseOeffnen(MailLink(ProgrammiererMail, ProgrammTitel), ProgrammiererMail);
 }
 
 void TForm1::MenuHilfeSpendenClick() {
-    Plattform().ShellOeffnen(QUrl(SpendenSeite));
+    AdresseOeffnen(QUrl(SpendenSeite), SpendenSeite);
 }
 
 void TForm1::MenuHilfeUpdateClick() {

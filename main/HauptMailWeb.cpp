@@ -1,7 +1,9 @@
-// The e-mail and web submenus: every address of the focused entry, each handed to the desktop.
+// The e-mail and web submenus: every address of the focused entry, each handed to the desktop,
+// and a message when the desktop has no program for an address.
 
 #include "Adressen.h"
 #include "Haupt.h"
+#include "Meldungen.h"
 #include "Plattform.h"
 
 #include <QMenu>
@@ -38,11 +40,18 @@ void TForm1::UntermenuWebErzeugen(bool MenuS) {
                       QStringLiteral("tmenuweb"), &TForm1::WebItemClick);
 }
 
+void TForm1::AdresseOeffnen(const QUrl &ALink, const QString &AAdresse) {
+    if (!Plattform().ShellOeffnen(ALink))
+        Fehler(
+            this,
+            QStringLiteral("Für die Adresse \"%1\" wurde kein Programm gefunden.").arg(AAdresse));
+}
+
 void TForm1::MailItemClick(const QAction *ASender) {
     ListView1->setFocus();
     const QString Adresse =
         Adressen(AktuellesFeld(&TDatenRec::Mail)).value(ASender->data().toInt() - 1);
-    Plattform().ShellOeffnen(MailLink(Adresse));
+    AdresseOeffnen(MailLink(Adresse), Adresse);
 }
 
 // An address that is no web address is not handed on: nothing of an entry may run a program or
@@ -52,5 +61,5 @@ void TForm1::WebItemClick(const QAction *ASender) {
     const QString Adresse =
         Adressen(AktuellesFeld(&TDatenRec::Web)).value(ASender->data().toInt() - 1);
     if (const std::optional<QUrl> Link = WebLink(Adresse))
-        Plattform().ShellOeffnen(*Link);
+        AdresseOeffnen(*Link, Adresse);
 }

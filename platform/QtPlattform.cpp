@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <array>
@@ -63,15 +64,47 @@ TKnopf TQtPlattform::Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &
     return AKnoepfe.testFlag(TKnopf::Abbrechen) ? TKnopf::Abbrechen : TKnopf::Keiner;
 }
 
+namespace {
+
+// The patterns of one file type as Qt's dialog reads them: separated by blanks. "*.*" means every
+// file on Windows; elsewhere it would leave out the files without an extension.
+QString QtMuster(const QString &AMuster) {
+    QStringList Liste = AMuster.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &Muster : Liste) {
+        Muster = Muster.trimmed();
+#ifndef Q_OS_WIN
+        if (Muster == QLatin1String("*.*"))
+            Muster = QStringLiteral("*");
+#endif
+    }
+    return Liste.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 QStringList QtFilter(const QString &AFilter) {
+    // Qt shows a filter as it stands and reads the patterns from its last brackets. A description
+    // that names its patterns already keeps only its words, so that they are not shown twice.
+    static const QRegularExpression Klammern(QStringLiteral("\\s*\\(([^()]*)\\)$"));
     const QStringList Teile = AFilter.split(QLatin1Char('|'));
     QStringList Filter;
     for (qsizetype i = 0; i + 1 < Teile.size(); i += 2) {
-        QString Muster = Teile[i + 1];
-        Muster.replace(QLatin1Char(';'), QLatin1Char(' '));
-        Filter << Teile[i] + QStringLiteral(" (") + Muster + QLatin1Char(')');
+        const QString Muster = QtMuster(Teile[i + 1]);
+        QString Beschreibung = Teile[i];
+        const QRegularExpressionMatch Treffer = Klammern.match(Beschreibung);
+        if (Treffer.hasMatch() && QtMuster(Treffer.captured(1)) == Muster)
+            Beschreibung.chop(Treffer.capturedLength());
+        Filter << Beschreibung + QStringLiteral(" (") + Muster + QLatin1Char(')');
     }
     return Filter;
+}
+
+QString EndungFuerTyp(const QString &AFilter, int AFilterIndex, const QString &ADefaultExt) {
+    static const QRegularExpression EineEndung(QStringLiteral("^\\*\\.([^*?\\[\\].]+)$"));
+    const QString Muster = AFilter.split(QLatin1Char('|')).value(2 * AFilterIndex - 1);
+    const QRegularExpressionMatch Treffer =
+        EineEndung.match(Muster.section(QLatin1Char(';'), 0, 0).trimmed());
+    return AFilterIndex >= 1 && Treffer.hasMatch() ? Treffer.captured(1) : ADefaultExt;
 }
 
 QString MitDefaultExt(const QString &AFileName, const QString &ADefaultExt) {
@@ -83,10 +116,17 @@ QString MitDefaultExt(const QString &AFileName, const QString &ADefaultExt) {
 std::optional<TDateiWahl> TQtPlattform::DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) {
     QFileDialog Dialog(AOwner, ADialog.Titel, ADialog.InitialDir);
     const QStringList Filter = QtFilter(ADialog.Filter);
+    const auto Endung = [&](int AFilterIndex) {
+        return EndungFuerTyp(ADialog.Filter, AFilterIndex, ADialog.DefaultExt);
+    };
     Dialog.setNameFilters(Filter);
     if (ADialog.FilterIndex >= 1 && ADialog.FilterIndex <= Filter.size())
         Dialog.selectNameFilter(Filter[ADialog.FilterIndex - 1]);
-    Dialog.setDefaultSuffix(ADialog.DefaultExt);
+    // A name typed without extension gets the one of the file type chosen at that moment.
+    Dialog.setDefaultSuffix(Endung(ADialog.FilterIndex));
+    QObject::connect(&Dialog, &QFileDialog::filterSelected, &Dialog, [&](const QString &ATyp) {
+        Dialog.setDefaultSuffix(Endung(int(Filter.indexOf(ATyp)) + 1));
+    });
     Dialog.setOption(QFileDialog::ReadOnly, false);
     Dialog.setOption(QFileDialog::DontConfirmOverwrite, !ADialog.UeberschreibFrage);
     if (ADialog.Art == TDateiDialog::Oeffnen) {
@@ -100,8 +140,9 @@ std::optional<TDateiWahl> TQtPlattform::DateiDialog(QWidget *AOwner, const TDate
         Dialog.selectFile(ADialog.FileName);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return TDateiWahl{MitDefaultExt(Dialog.selectedFiles().first(), ADialog.DefaultExt),
-                      int(Filter.indexOf(Dialog.selectedNameFilter())) + 1};
+    const int FilterIndex = int(Filter.indexOf(Dialog.selectedNameFilter())) + 1;
+    return TDateiWahl{MitDefaultExt(Dialog.selectedFiles().first(), Endung(FilterIndex)),
+                      FilterIndex};
 }
 
 std::optional<QFont> TQtPlattform::SchriftDialog(QWidget *AOwner, const QFont &AFont) {

@@ -13,7 +13,10 @@ public:
     bool ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) override;
 };
 
-// "desc|pattern|desc|pattern" as Qt's name filters "desc (pattern)".
+// "desc|pattern|desc|pattern" as Qt's name filters "desc (pattern)", each pattern shown once.
 QStringList QtFilter(const QString &AFilter);
+// The extension of the file type AFilterIndex when its first pattern names one ("*.TXT"),
+// otherwise ADefaultExt.
+QString EndungFuerTyp(const QString &AFilter, int AFilterIndex, const QString &ADefaultExt);
 // The chosen name with the default extension added when it has none.
 QString MitDefaultExt(const QString &AFileName, const QString &ADefaultExt);

@@ -22,6 +22,7 @@ public:
     QList<TDateiDialog> Dialoge;
     QList<std::optional<QFont>> SchriftAntworten;
     QStringList Geoeffnet;        // addresses handed to the desktop, fully encoded
+    bool DesktopOeffnetS = true;  // false: the desktop has no program for any address
     QList<QStringList> Gestartet; // programs started, each followed by its parameters
     bool Unerwartet = false;      // a box or dialog came that the script had no answer for
 
@@ -54,7 +55,7 @@ public:
 
     bool ShellOeffnen(const QUrl &AAdresse) override {
         Geoeffnet << AAdresse.toString(QUrl::FullyEncoded);
-        return true;
+        return DesktopOeffnetS;
     }
 
     bool ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) override {

@@ -39,6 +39,12 @@ TReAnsichtForm::TReAnsichtForm(QWidget *AParent) : QDialog(AParent) {
                                         "Unicode-Textdokument (*.TXT)|*.TXT|");
     SaveDialog1.FilterIndex = 1;
     SaveDialog1.UeberschreibFrage = true;
+
+    PdfDialog1.Art = TDateiDialog::Speichern;
+    PdfDialog1.Titel = QStringLiteral("PDF-Datei speichern unter");
+    PdfDialog1.DefaultExt = QStringLiteral("PDF");
+    PdfDialog1.Filter = QStringLiteral("PDF-Dokument (*.PDF)|*.PDF");
+    PdfDialog1.UeberschreibFrage = true;
 }
 
 void TReAnsichtForm::CaptionZuweisen() {
@@ -76,6 +82,11 @@ bool TReAnsichtForm::HatDruckbaresZeichen() const {
             return true;
     }
     return false;
+}
+
+// toPlainText() would turn no-break spaces into blanks and line separators into line feeds.
+QString TReAnsichtForm::Volltext() const {
+    return RichEdit1->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void TReAnsichtForm::RichEdit1Change() {

@@ -54,6 +54,8 @@ public:
     QAction *PuSpeichern = nullptr;
     // The save dialog as set up at creation; it keeps the last file name and file type.
     TDateiDialog SaveDialog1;
+    // The question for a PDF file to print to when there is no printer; keeps the last name.
+    TDateiDialog PdfDialog1;
     QPointer<QWidget> MerkActiveControl;
 
 protected:
@@ -69,4 +71,10 @@ private:
     // Whether an entry of the context menu may run now: the rule the menu's opening applies.
     bool Erlaubt(const QAction *AEintrag) const;
     bool HatDruckbaresZeichen() const;
+    // Without a printer: offers a PDF file and sets APrinter to write it; false when declined.
+    bool PdfDateiWaehlen(QPrinter &APrinter);
+    // The text as typed, each character kept; paragraph ends as line feeds.
+    QString Volltext() const;
+    // The error box for a file that could not be written.
+    void DateiFehler(const QString &AFileName);
 };

@@ -1,5 +1,6 @@
 // Printing the details text: the printer is chosen in the system's print dialog, and the whole
-// text goes out in the text area's font as a job named after the window.
+// text goes out in the text area's font as a job named after the window. Without a printer the
+// text can go to a PDF file instead.
 
 #include "ReAnsicht.h"
 #include "TextDrucken.h"
@@ -20,21 +21,33 @@ bool TReAnsichtForm::DruckerWaehlen(QPrinter &APrinter) {
     return Dialog.exec() == QDialog::Accepted;
 }
 
+bool TReAnsichtForm::PdfDateiWaehlen(QPrinter &APrinter) {
+    if (Plattform().Meldung(this, TMeldungsArt::Bestaetigung,
+                            QStringLiteral("Es ist kein Drucker installiert!\r\nSoll der Text in "
+                                           "eine PDF-Datei gedruckt werden?"),
+                            TKnopf::Ja | TKnopf::Nein) != TKnopf::Ja)
+        return false;
+    const auto Wahl = Plattform().DateiDialog(this, PdfDialog1);
+    if (!Wahl)
+        return false;
+    PdfDialog1.FileName = Wahl->FileName;
+    APrinter.setOutputFormat(QPrinter::PdfFormat);
+    APrinter.setOutputFileName(Wahl->FileName);
+    return true;
+}
+
 void TReAnsichtForm::Button1Click() {
     RichEdit1->setFocus();
-    if (!DruckerVorhanden()) {
-        Plattform().Meldung(this, TMeldungsArt::Information,
-                            QStringLiteral("Es ist kein Drucker installiert!"), TKnopf::Ok);
-        return;
-    }
     MerkActiveControl = focusWidget();
     QPrinter Printer(QPrinter::HighResolution);
-    if (DruckerWaehlen(Printer)) {
+    if (DruckerVorhanden() ? DruckerWaehlen(Printer) : PdfDateiWaehlen(Printer)) {
         // The whole text goes out, whatever range was entered in the dialog.
         Printer.setPrintRange(QPrinter::AllPages);
         Printer.setDocName(QStringLiteral("Drucke %1").arg(windowTitle()));
-        TextDrucken(Printer, RichEdit1->toPlainText(), RichEdit1->font(),
-                    RichEdit1->palette().color(QPalette::Text));
+        if (!TextDrucken(Printer, Volltext(), RichEdit1->font(),
+                         RichEdit1->palette().color(QPalette::Text)) &&
+            !Printer.outputFileName().isEmpty())
+            DateiFehler(Printer.outputFileName());
     }
     SetActiveControl();
 }

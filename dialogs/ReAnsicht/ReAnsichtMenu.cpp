@@ -99,7 +99,7 @@ void TReAnsichtForm::PuSeitenumbruchEntfernenClick() {
     // Through a cursor, so that undo can bring the page breaks back.
     QTextCursor Cursor(RichEdit1->document());
     Cursor.select(QTextCursor::Document);
-    Cursor.insertText(RichEdit1->toPlainText().remove(Seitenumbruch));
+    Cursor.insertText(Volltext().remove(Seitenumbruch));
     RichEdit1->moveCursor(QTextCursor::Start);
     Plattform().Meldung(this, TMeldungsArt::Information,
                         QStringLiteral("Es wurden alle Seitenumbrüche entfernt!"), TKnopf::Ok);

@@ -31,12 +31,15 @@ void TReAnsichtForm::PuSpeichernClick() {
         std::optional<TRtfSchrift> Schrift;
         if (Format == tfRtf)
             Schrift = TRtfSchrift{RichEdit1->font(), RichEdit1->palette().color(QPalette::Text)};
-        if (!SpeichereText(Wahl->FileName, RichEdit1->toPlainText(), Format, Schrift))
-            Plattform().Meldung(
-                this, TMeldungsArt::Fehler,
-                QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!")
-                    .arg(QDir::toNativeSeparators(QFileInfo(Wahl->FileName).absoluteFilePath())),
-                TKnopf::Ok);
+        if (!SpeichereText(Wahl->FileName, Volltext(), Format, Schrift))
+            DateiFehler(Wahl->FileName);
     }
     SetActiveControl();
+}
+
+void TReAnsichtForm::DateiFehler(const QString &AFileName) {
+    Plattform().Meldung(this, TMeldungsArt::Fehler,
+                        QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!")
+                            .arg(QDir::toNativeSeparators(QFileInfo(AFileName).absoluteFilePath())),
+                        TKnopf::Ok);
 }

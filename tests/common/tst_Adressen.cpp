@@ -63,6 +63,13 @@ private slots:
                                        << "http://www.x.de:8080/a";
         QTest::newRow("localhost mit Port") << "localhost:8080"
                                             << "http://localhost:8080";
+        QTest::newRow("Zeichen, die kodiert werden")
+            << "www.x.de/s?q=a|b&f={1}^\"2\""
+            << "http://www.x.de/s?q=a%7Cb&f=%7B1%7D%5E%222%22";
+        QTest::newRow("Prozent ohne Kodierung") << "https://x.de/100%/a%20b%zz"
+                                                << "https://x.de/100%25/a%20b%25zz";
+        QTest::newRow("Host mit ungueltigem Zeichen") << "www.a|b.de"
+                                                      << "";
         QTest::newRow("file") << "file:///etc/passwd"
                               << "";
         QTest::newRow("FILE gross") << "FILE:///etc/passwd"

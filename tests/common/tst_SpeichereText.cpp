@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("RTF: own signs, tab, surrogates, final line end")
             << Zeichen << tfRtf << RtfKopf + "\\{a\\\\b\\}\\tab z\\u-10179?\\u-8704?\\par\r\n}\r\n";
 
+        QTest::newRow("RTF: a line separator breaks the line within the paragraph")
+            << QStringLiteral("a\u2028b") << tfRtf << RtfKopf + "a\\line b}\r\n";
+
         QTest::newRow("ANSI: empty text, empty file") << QString() << tfAnsi << QByteArray();
         QTest::newRow("Unicode: empty text, only the mark")
             << QString() << tfUnicode << QByteArray("\xFF\xFE", 2);
@@ -73,7 +76,8 @@ private slots:
     }
 
     void RtfSchriftMitStilUndFarbe() {
-        QFont Font(QStringLiteral("Zoë Sans"), 36);
+        // A ";" would end the name in the font table; braces and a backslash are RTF's own signs.
+        QFont Font(QStringLiteral("Zoë;{1}\\ Sans"), 36);
         Font.setBold(true);
         Font.setItalic(true);
         Font.setUnderline(true);
@@ -81,7 +85,7 @@ private slots:
         QCOMPARE(
             Gespeichert(QStringLiteral("x"), tfRtf, TRtfSchrift{Font, QColor(255, 128, 1)}),
             QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 "
-                       "Zo\\'eb Sans;}}{\\colortbl;\\red255\\green128\\blue1;}\r\n"
+                       "Zo\\'eb\\'3b\\{1\\}\\\\ Sans;}}{\\colortbl;\\red255\\green128\\blue1;}\r\n"
                        "\\pard\\plain\\f0\\fs72\\cf1\\b\\i\\ul\\strike x}\r\n"));
     }
 

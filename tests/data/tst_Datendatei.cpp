@@ -159,6 +159,20 @@ private slots:
         QCOMPARE(Gelesen.Liste[0].Infos, QString(65535, QChar('i')));
     }
 
+    // Books of older versions hold Windows bytes 80..9F ("\x80" for "€"): the reader takes them
+    // as U+0080..U+009F, and both the book and the text export write them back as they were.
+    void WindowsBytesBleiben() {
+        QByteArray Bereich;
+        for (int Byte = 0x80; Byte <= 0x9F; ++Byte)
+            Bereich.append(char(Byte));
+        const QByteArray Bytes = Kopf("\x80") + Hex("01000000") + EintragsItems(Bereich);
+        TDaten D;
+        QVERIFY(D.LoadFromFile(Datei(Bytes), false));
+        QCOMPARE(D.Liste[0].Vorname.front(), QChar(0x80));
+        QCOMPARE(Gespeichert(D), Bytes);
+        QVERIFY(Gespeichert(D, true).contains("\r\n" + Bereich + "\tN\t"));
+    }
+
     // The groups of a file one after the other, in file order; a count of 0 or less adds
     // nothing and the next group is read.
     void Gruppen_data() {

@@ -106,6 +106,28 @@ private slots:
                               ProgrammHomepage + "/spenden.htm"}));
     }
 
+    // Without a program for a link the user is told so, with the address.
+    void AdressenOhneProgramm_data() {
+        QTest::addColumn<QString>("Item");
+        QTest::addColumn<QString>("Adresse");
+        QTest::newRow("home page") << "Programm-Home&page..." << ProgrammHomepage;
+        QTest::newRow("mail to the programmer")
+            << "&Mail an den Programmierer..." << ProgrammiererMail;
+        QTest::newRow("donation page") << "&Spenden..." << SpendenSeite;
+    }
+    void AdressenOhneProgramm() {
+        QFETCH(QString, Item);
+        QFETCH(QString, Adresse);
+        P->DesktopOeffnetS = false;
+        for (QAction *Aktion : F->MenuHilfe->actions())
+            if (Aktion->text() == Item)
+                Aktion->trigger();
+        QCOMPARE(P->Geoeffnet.size(), 1);
+        QCOMPARE(P->Texte(),
+                 QStringList{"Für die Adresse \"" + Adresse + "\" wurde kein Programm gefunden."});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
+    }
+
     // The hand-off file: five lines in the ANSI code page, each ended by CR LF, replacing the
     // file of an earlier run; then the updater starts with the bare file name.
     void Aktualisierung() {

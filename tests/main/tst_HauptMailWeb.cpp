@@ -115,6 +115,25 @@ private slots:
         QCOMPARE(P->Geoeffnet, QStringList{"mailto:a@x.de%3Fattach=/etc/passwd"});
     }
 
+    // Without a program for an address the user is told so, with the address as written.
+    void OhneProgramm_data() {
+        QTest::addColumn<bool>("WebS");
+        QTest::addColumn<QString>("Adresse");
+        QTest::newRow("e-mail") << false << "a@x.de";
+        QTest::newRow("web address without scheme") << true << "www.a.de";
+    }
+    void OhneProgramm() {
+        QFETCH(bool, WebS);
+        QFETCH(QString, Adresse);
+        BuchMit(QStringLiteral("a@x.de"), QStringLiteral("www.a.de"));
+        P->DesktopOeffnetS = false;
+        Items(F->MenuAkt, WebS ? F->MenuAktMenuWeb : F->MenuAktMenuMail)[0]->trigger();
+        QCOMPARE(P->Texte(),
+                 QStringList{"Für die Adresse \"" + Adresse + "\" wurde kein Programm gefunden."});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
+        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+    }
+
     // Ctrl+M and Ctrl+W bring the submenus up to date and open nothing.
     void TastenStartenNichts() {
         BuchMit(QStringLiteral("a@x.de"), QStringLiteral("www.a.de"));

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 const QString FF = QString(QChar(12));
@@ -144,21 +145,25 @@ private slots:
         QVERIFY(P->Dialoge.isEmpty());
     }
 
+    // Only the page breaks go: a no-break space and a line separator stay as they are.
     void SeitenumbruecheEntfernen() {
-        const QString Text = QStringLiteral("a") + FF + FF + FF + QStringLiteral("b\n") + FF + "c";
+        const QString Absatz = QChar(QChar::ParagraphSeparator);
+        const QString Text = QStringLiteral("a") + FF + FF + FF + QStringLiteral("b\u00A0\u2028") +
+                             Absatz + FF + "c";
         QVERIFY(Zeigen(Text));
         QVERIFY(Aktiv().contains(F->PuSeitenumbruchEntfernen->text()));
 
         P->Antworten = {TKnopf::Nein};
         F->PuSeitenumbruchEntfernen->trigger();
-        QCOMPARE(F->RichEdit1->toPlainText(), Text);
+        QCOMPARE(F->RichEdit1->document()->toRawText(), Text);
         QCOMPARE(P->Texte(), QStringList({"Sollen alle Seitenumbrüche entfernt werden?"}));
 
         P->Meldungen.clear();
         P->Antworten = {TKnopf::Ja};
         F->RichEdit1->moveCursor(QTextCursor::End);
         F->PuSeitenumbruchEntfernen->trigger();
-        QCOMPARE(F->RichEdit1->toPlainText(), QStringLiteral("ab\nc"));
+        QCOMPARE(F->RichEdit1->document()->toRawText(),
+                 QStringLiteral("ab\u00A0\u2028") + Absatz + "c");
         QCOMPARE(F->RichEdit1->textCursor().position(), 0);
         QCOMPARE(P->Meldungen.size(), 2);
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Bestaetigung);

@@ -10,8 +10,17 @@
 #include <QRegularExpression>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TKnopf)
+
 namespace {
 const QString Text = QStringLiteral("Anna Bär\r\n€ 5\fŁódź");
+
+QByteArray Utf16Le(const QString &AText) {
+    QByteArray Bytes("\xFF\xFE", 2);
+    for (const QChar Zeichen : AText)
+        Bytes.append(char(Zeichen.unicode() & 0xFF)).append(char(Zeichen.unicode() >> 8));
+    return Bytes;
+}
 
 // The number of pages in a PDF file that Qt wrote.
 int Seiten(const QByteArray &APdf) {
@@ -65,6 +74,30 @@ private slots:
         QVERIFY(P->Meldungen.isEmpty());
     }
 
+    // Every character typed reaches the file: a no-break space, a line separator (Shift+Enter)
+    // and U+0080, what a book of an older version holds for the Windows byte of "€".
+    void SpeichernBehaeltJedesZeichen_data() {
+        QTest::addColumn<int>("Typ");
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::newRow("RTF") << 1 << QByteArray("\\cf1 a\\'a0b\\line c\\'80\\par\r\nd}\r\n");
+        QTest::newRow("text") << 2
+                              << QByteArray("a\xA0"
+                                            "b?c\x80\r\nd\r\n");
+        QTest::newRow("Unicode text")
+            << 3 << Utf16Le(QStringLiteral("a\u00A0b\u2028c\u0080\r\nd\r\n"));
+    }
+    void SpeichernBehaeltJedesZeichen() {
+        QFETCH(int, Typ);
+        QFETCH(QByteArray, Inhalt);
+        QVERIFY(Zeigen(QStringLiteral("a\u00A0b\u2028c\u0080\nd")));
+        const QString Pfad = Dir.filePath(QStringLiteral("zeichen"));
+        P->DateiAntworten = {TDateiWahl{Pfad, Typ}};
+        F->Button2->click();
+        QVERIFY2(Lesen(Pfad).endsWith(Inhalt), Lesen(Pfad).toHex(' ').constData());
+        if (Typ != 1)
+            QCOMPARE(Lesen(Pfad), Inhalt);
+    }
+
     void FokusNachDemSpeichern() {
         QVERIFY(Zeigen(Text));
         P->DateiAntworten = {TDateiWahl{Dir.filePath(QStringLiteral("a.txt")), 2}, std::nullopt};
@@ -92,13 +125,49 @@ private slots:
         QVERIFY(F->RichEdit1->toPlainText().startsWith(QStringLiteral("Anna Bär")));
     }
 
+    // Without a printer the text can go to a PDF file, which needs no printer.
+    void DruckenOhneDrucker_data() {
+        QTest::addColumn<TKnopf>("Antwort");
+        QTest::addColumn<QString>("Datei"); // empty: the file dialog is cancelled
+        QTest::addColumn<int>("Anzahl");    // pages written, 0: no file
+        QTest::addColumn<QStringList>("Fehler");
+        QTest::newRow("declined") << TKnopf::Nein << QString() << 0 << QStringList();
+        QTest::newRow("file dialog cancelled") << TKnopf::Ja << QString() << 0 << QStringList();
+        QTest::newRow("to a PDF file") << TKnopf::Ja << "druck.pdf" << 2 << QStringList();
+        QTest::newRow("folder missing")
+            << TKnopf::Ja << "fehlt/druck.pdf" << 0
+            << QStringList{"Die Datei \"%1\" konnte nicht gespeichert werden!"};
+    }
     void DruckenOhneDrucker() {
+        QFETCH(TKnopf, Antwort);
+        QFETCH(QString, Datei);
+        QFETCH(int, Anzahl);
+        QFETCH(QStringList, Fehler);
         QVERIFY(Zeigen(Text));
         F->DruckerDa = false;
+        const QString Pfad = Dir.filePath(Datei);
+        P->Antworten = {Antwort};
+        if (Antwort == TKnopf::Ja)
+            P->DateiAntworten = {Datei.isEmpty() ? std::nullopt
+                                                 : std::optional(TDateiWahl{Pfad, 1})};
+        F->Button1->setFocus();
         F->Button1->click();
-        QCOMPARE(P->Texte(), QStringList({"Es ist kein Drucker installiert!"}));
-        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Information);
+
+        QStringList Texte = {"Es ist kein Drucker installiert!\r\nSoll der Text in eine "
+                             "PDF-Datei gedruckt werden?"};
+        for (const QString &Meldung : Fehler)
+            Texte << Meldung.arg(QDir::toNativeSeparators(Pfad));
+        QCOMPARE(P->Texte(), Texte);
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Bestaetigung);
         QCOMPARE(F->DruckDialoge, 0);
+        QCOMPARE(P->Dialoge.size(), Antwort == TKnopf::Ja ? 1 : 0);
+        if (Antwort == TKnopf::Ja) {
+            QCOMPARE(P->Dialoge[0].Art, TDateiDialog::Speichern);
+            QCOMPARE(P->Dialoge[0].Filter, QStringLiteral("PDF-Dokument (*.PDF)|*.PDF"));
+            QVERIFY(P->Dialoge[0].UeberschreibFrage);
+        }
+        QCOMPARE(Seiten(Lesen(Pfad)), Anzahl);
+        QCOMPARE(QApplication::focusWidget(), F->RichEdit1);
     }
 
     void DruckenSeitenFolgenDenSeitenumbruechen_data() {
