@@ -7,7 +7,7 @@ PAKETE=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     g++-mingw-w64-i686-posix
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian
-    xvfb dbus-daemon at-spi2-core python3-pyatspi matchbox-window-manager orca
+    xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi matchbox-window-manager orca
 )
 
 fehlend=()
