@@ -43,6 +43,7 @@ TSchriftDialog::TSchriftDialog(const TSchriftWahl &ASchrift, QWidget *AParent) :
     Schrift = new QFontDialog(ASchrift.Font, this);
     Schrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     Schrift->setWindowFlags(Qt::Widget);
+    Schrift->setSizeGripEnabled(false);
     setWindowTitle(Schrift->windowTitle());
     // Escape in the font part closes that part only: it closes the whole dialog instead.
     connect(Schrift, &QDialog::rejected, this, &QDialog::reject);
