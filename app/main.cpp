@@ -15,8 +15,7 @@ namespace {
 void DeutscheUebersetzung(QApplication &AApp) {
     auto *Uebersetzer = new QTranslator(&AApp);
     if (Uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         AApp.installTranslator(Uebersetzer);
 }
 } // namespace
@@ -25,7 +24,6 @@ int main(int argc, char *argv[]) {
     QApplication App(argc, argv);
     App.setApplicationName(QStringLiteral("zettelwerk"));
     App.setOrganizationName(QStringLiteral("Zettelwerk"));
-    App.setApplicationDisplayName(ProgrammTitel);
     // Desktops match the windows to the installed desktop entry and its icon by this name.
     App.setDesktopFileName(QStringLiteral("de.zettelwerk.Zettelwerk"));
     App.setWindowIcon(QIcon::fromTheme(QStringLiteral("de.zettelwerk.Zettelwerk")));

@@ -29,7 +29,9 @@ public:
         Pruefe(!Dateien.isEmpty(), "unscripted file dialog");
         return Dateien.takeFirst();
     }
-    std::optional<QFont> SchriftDialog(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<TSchriftWahl> SchriftDialog(QWidget *, const TSchriftWahl &) override {
+        return std::nullopt;
+    }
     bool ShellOeffnen(const QUrl &) override { return false; }
     bool ProgrammStarten(const QString &, const QStringList &) override { return false; }
 };

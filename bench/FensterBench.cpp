@@ -28,7 +28,9 @@ public:
     std::optional<TDateiWahl> DateiDialog(QWidget *, const TDateiDialog &) override {
         return std::nullopt;
     }
-    std::optional<QFont> SchriftDialog(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<TSchriftWahl> SchriftDialog(QWidget *, const TSchriftWahl &) override {
+        return std::nullopt;
+    }
     bool ShellOeffnen(const QUrl &) override { return false; }
     bool ProgrammStarten(const QString &, const QStringList &) override { return false; }
 };

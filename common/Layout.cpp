@@ -14,7 +14,9 @@
 #include <QStatusBar>
 
 #include <QTextEdit>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 int Zugabe(const QWidget *AControl) {
@@ -49,12 +51,36 @@ bool IstTextControl(const QWidget *AControl) {
            qobject_cast<const QPlainTextEdit *>(AControl) ||
            qobject_cast<const QTextEdit *>(AControl);
 }
+
+// How bright a colour looks: its relative luminance, from 0 for black to 1 for white.
+double Helligkeit(const QColor &AFarbe) {
+    const auto Linear = [](double AWert) {
+        return AWert <= 0.04045 ? AWert / 12.92 : std::pow((AWert + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(AFarbe.redF()) + 0.7152 * Linear(AFarbe.greenF()) +
+           0.0722 * Linear(AFarbe.blueF());
+}
+
+// Text in the colour of its background cannot be read: then it is drawn in black or white,
+// whichever stands out more from the background.
+QColor LesbareTextFarbe(const QColor &ATextFarbe, const QColor &AHintergrund) {
+    if (ATextFarbe.rgb() != AHintergrund.rgb())
+        return ATextFarbe;
+    const double L = Helligkeit(AHintergrund);
+    const double GegenSchwarz = (L + 0.05) / 0.05;
+    const double GegenWeiss = 1.05 / (L + 0.05);
+    return GegenWeiss > GegenSchwarz ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 } // namespace
 
 void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
                              const QColor &AHintergrund) {
+    const QColor TextFarbe = LesbareTextFarbe(ATextFarbe, AHintergrund);
     for (QWidget *Control : AFenster->findChildren<QWidget *>()) {
-        if (Control->isWindow())
+        // Dialogs and message boxes that the window owns, and their controls, take the font
+        // themselves when they are shown.
+        if (Control->window() != AFenster)
             continue;
         if (auto *Knopf = qobject_cast<QPushButton *>(Control)) {
             // A button keeps its own text colour and takes only face, size and style.
@@ -75,7 +101,7 @@ void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor
             for (QPalette::ColorRole Rolle : {QPalette::Base, QPalette::Window})
                 Palette.setColor(Rolle, AHintergrund);
             for (QPalette::ColorRole Rolle : {QPalette::Text, QPalette::WindowText})
-                Palette.setColor(Rolle, ATextFarbe);
+                Palette.setColor(Rolle, TextFarbe);
             Control->setPalette(Palette);
             Control->setAutoFillBackground(true);
         }

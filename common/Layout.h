@@ -16,7 +16,9 @@ int GetTextWidth(const QFont &AFont, const QString &AText);
 // Gives a window's controls the program font and the background colour: text controls (labels,
 // edits, lists, check boxes, radio groups, status bars, text areas) take the whole font with its
 // text colour and show the background colour; buttons take only face, size and style; the window
-// itself and everything else keep the system's look.
+// itself and everything else keep the system's look. Text is never drawn in the background's own
+// colour: then it is black or white, whichever stands out more. Only the window's own controls
+// change, not those of the dialogs it owns.
 void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
                              const QColor &AHintergrund);
 

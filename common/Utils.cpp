@@ -50,8 +50,11 @@ QString GetTempDir() {
 bool ActivateWindow(QWidget *AWindow) {
     if (!AWindow)
         return false;
-    if (AWindow->isMinimized())
-        AWindow->showNormal();
+    // Restored to the state it had before: a maximised window comes back maximised.
+    if (AWindow->isMinimized()) {
+        AWindow->setWindowState(AWindow->windowState() & ~Qt::WindowMinimized);
+        AWindow->show();
+    }
     AWindow->raise();
     AWindow->activateWindow();
     return AWindow->isActiveWindow();

@@ -1,6 +1,7 @@
 // The main window's creation, menus, events and lifecycle.
 
 #include "Haupt.h"
+#include "EintragsListe.h"
 #include "EintragsModell.h"
 #include "EinzelInstanz.h"
 #include "FehlerAnzeige.h"
@@ -29,6 +30,20 @@
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+
+// Every size change of the main window yields the work area's size: its frame covers the work
+// area exactly.
+void ArbeitsflaecheFuellen(QWidget *AFenster) {
+    const QScreen *Bildschirm = AFenster->screen();
+    if (!Bildschirm)
+        return;
+    const QSize Rahmen = AFenster->frameGeometry().size() - AFenster->size();
+    AFenster->setFixedSize(Bildschirm->availableGeometry().size() - Rahmen);
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     Form1 = this;
     HintergrundForm = new THintergrundForm(this, 125, 10);
@@ -47,7 +62,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     auto *Flaeche = new QWidget(this);
     setCentralWidget(Flaeche);
     FModell = new TEintragsModell(Daten, this);
-    ListView1 = new QTreeView(Flaeche);
+    ListView1 = new TEintragsListe(Flaeche);
     ListView1->setModel(FModell);
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);
@@ -132,9 +147,7 @@ void TForm1::showEvent(QShowEvent *AEvent) {
         return;
     FErstesZeigen = false;
     Timer0->start();
-    // The window covers the screen's work area.
-    if (const QScreen *Bildschirm = screen())
-        resize(Bildschirm->availableGeometry().size());
+    ArbeitsflaecheFuellen(this);
     FensterEinrichten();
     RegistryLadenSpeichern(true);
     CreateListView();
@@ -149,6 +162,8 @@ void TForm1::resizeEvent(QResizeEvent *AEvent) {
     QMainWindow::resizeEvent(AEvent);
     if (IsClosing || !isVisible())
         return;
+    // Also when the frame's size became known only now, or the work area changed.
+    ArbeitsflaecheFuellen(this);
     SchriftartZuweisen();
     FensterEinrichten();
 }
@@ -157,12 +172,14 @@ void TForm1::FensterEinrichten() {
     const QScreen *Bildschirm = screen();
     if (!Bildschirm)
         return;
+    // The window is placed by its frame, as move() places it.
     const QRect Arbeit = Bildschirm->availableGeometry();
+    const QSize Fenster = frameGeometry().size();
     if (isMaximized())
         move(Arbeit.topLeft());
     else
-        move((Arbeit.width() - width()) / 2 + Arbeit.left(),
-             (Arbeit.height() - height()) / 2 + Arbeit.top());
+        move((Arbeit.width() - Fenster.width()) / 2 + Arbeit.left(),
+             (Arbeit.height() - Fenster.height()) / 2 + Arbeit.top());
 }
 
 // Sizes and places the controls from their fonts; every division drops the fraction.

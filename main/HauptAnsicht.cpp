@@ -12,8 +12,10 @@ void TForm1::MenuAnsDetailNamenClick() {
 
 void TForm1::MenuAnsSchriftartClick() {
     MerkeActiveControl();
-    if (const std::optional<QFont> Font = Plattform().SchriftDialog(this, GlobalFont)) {
-        GlobalFont = *Font;
+    if (const std::optional<TSchriftWahl> Wahl =
+            Plattform().SchriftDialog(this, {GlobalFont, GlobalFontFarbe})) {
+        GlobalFont = Wahl->Font;
+        GlobalFontFarbe = Wahl->Farbe;
         SetHintergrundNr(HintergrundNr());
         RegistryLadenSpeichern(false);
     }

@@ -144,11 +144,13 @@ void TForm1::MenuAktLoeschenClick(const QObject *ASender) {
     const int Anzahl = MarkierteAnzahl();
     if (ASender && !Ja(this, Anzahl == 1 ? LoeschFragen[1] : LoeschFragen[0].arg(Anzahl)))
         return;
-    // The focused entry stays focused; when it goes, the first entry after it that stays.
-    int Fokus = ItemIndex();
+    // The focused entry stays focused; when it goes, the first entry after it that stays. Its
+    // row moves up by the number of marked rows above it.
+    const int Vorher = ItemIndex();
+    int Fokus = Vorher;
     SetUndoDaten();
     for (const auto &[Erste, Letzte] : Bereiche)
-        Fokus -= std::clamp(Fokus - Erste, 0, Letzte - Erste + 1);
+        Fokus -= std::clamp(Vorher - Erste, 0, Letzte - Erste + 1);
     Fokus = std::min(std::max(Fokus, 0), Daten.Count() - Anzahl - 1);
     if (Bereiche.size() == 1) {
         const int Erste = Bereiche.front().first;

@@ -39,5 +39,6 @@ void TForm1::SuchenStarten(bool WeiterS) {
                             VorwaertsS ? SucheEndeText : SucheAnfangText, TKnopf::Ok);
         return;
     }
-    SetItemIndex(Daten.FindDatenRecNr(Daten.Liste[Nr]));
+    // The row that matched, also when an identical entry stands before it: F3 goes on from here.
+    SetItemIndex(Nr);
 }

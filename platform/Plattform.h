@@ -3,6 +3,7 @@
 // handing a target to the desktop. The program uses the Qt implementation; tests install a
 // scripted one that answers without a person and records what was asked.
 
+#include <QColor>
 #include <QFlags>
 #include <QFont>
 #include <QString>
@@ -39,6 +40,12 @@ struct TDateiWahl {
     int FilterIndex = 1;
 };
 
+// The program font with the colour its text is drawn in.
+struct TSchriftWahl {
+    QFont Font;
+    QColor Farbe;
+};
+
 class TPlattform {
 public:
     virtual ~TPlattform() = default;
@@ -47,8 +54,10 @@ public:
                            TKnoepfe AKnoepfe) = 0;
     // Shows a modal file dialog; nothing when cancelled.
     virtual std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) = 0;
-    // Shows the modal font dialog starting from AFont; nothing when cancelled.
-    virtual std::optional<QFont> SchriftDialog(QWidget *AOwner, const QFont &AFont) = 0;
+    // Shows the modal font dialog, with its choice of the text colour, starting from ASchrift;
+    // nothing when cancelled.
+    virtual std::optional<TSchriftWahl> SchriftDialog(QWidget *AOwner,
+                                                      const TSchriftWahl &ASchrift) = 0;
     // Hands a web address or mail link to the desktop's browser or mail program. Only the schemes
     // http, https and mailto are passed on; anything else is refused.
     virtual bool ShellOeffnen(const QUrl &AAdresse) = 0;

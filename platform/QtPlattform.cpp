@@ -1,9 +1,9 @@
 #include "QtPlattform.h"
+#include "SchriftDialog.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -145,10 +145,12 @@ std::optional<TDateiWahl> TQtPlattform::DateiDialog(QWidget *AOwner, const TDate
                       FilterIndex};
 }
 
-std::optional<QFont> TQtPlattform::SchriftDialog(QWidget *AOwner, const QFont &AFont) {
-    bool Ok = false;
-    const QFont Font = QFontDialog::getFont(&Ok, AFont, AOwner);
-    return Ok ? std::optional<QFont>(Font) : std::nullopt;
+std::optional<TSchriftWahl> TQtPlattform::SchriftDialog(QWidget *AOwner,
+                                                        const TSchriftWahl &ASchrift) {
+    TSchriftDialog Dialog(ASchrift, AOwner);
+    if (Dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Dialog.Wahl();
 }
 
 bool TQtPlattform::ShellOeffnen(const QUrl &AAdresse) {

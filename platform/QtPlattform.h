@@ -8,7 +8,8 @@ public:
     TKnopf Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &AText,
                    TKnoepfe AKnoepfe) override;
     std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) override;
-    std::optional<QFont> SchriftDialog(QWidget *AOwner, const QFont &AFont) override;
+    std::optional<TSchriftWahl> SchriftDialog(QWidget *AOwner,
+                                              const TSchriftWahl &ASchrift) override;
     bool ShellOeffnen(const QUrl &AAdresse) override;
     bool ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) override;
 };

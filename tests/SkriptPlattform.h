@@ -20,11 +20,13 @@ public:
     QList<std::optional<TDateiWahl>> DateiAntworten; // next answers to file dialogs
     QList<TGefragt> Meldungen;
     QList<TDateiDialog> Dialoge;
-    QList<std::optional<QFont>> SchriftAntworten;
+    QList<std::optional<TSchriftWahl>> SchriftAntworten;
     QStringList Geoeffnet;        // addresses handed to the desktop, fully encoded
     bool DesktopOeffnetS = true;  // false: the desktop has no program for any address
     QList<QStringList> Gestartet; // programs started, each followed by its parameters
     bool Unerwartet = false;      // a box or dialog came that the script had no answer for
+    // What each font dialog started from.
+    QList<TSchriftWahl> SchriftGezeigt;
 
     TKnopf Meldung(QWidget *, TMeldungsArt AArt, const QString &AText, TKnoepfe AKnoepfe) override {
         Meldungen.append({AArt, AText, AKnoepfe});
@@ -45,7 +47,8 @@ public:
         return DateiAntworten.takeFirst();
     }
 
-    std::optional<QFont> SchriftDialog(QWidget *, const QFont &) override {
+    std::optional<TSchriftWahl> SchriftDialog(QWidget *, const TSchriftWahl &ASchrift) override {
+        SchriftGezeigt.append(ASchrift);
         if (SchriftAntworten.isEmpty()) {
             Unerwartet = true;
             return std::nullopt;

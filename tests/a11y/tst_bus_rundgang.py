@@ -4,6 +4,8 @@ accessibility tree and everything is done with keys. Creates a book of three ent
 searches it, reads the details of two entries, deletes one and brings it back, and quits.
 Runs inside sitzung.sh, which provides the display, the buses and the program."""
 import os
+import re
+import subprocess
 import sys
 
 from atspi_werkzeug import (Fehlschlag, aktives_fenster, finde, fokus, nachfahren, programm,
@@ -71,9 +73,19 @@ def frage_beantworten(app, titel, erwarteter_text, taste_):
     schritt(f"message {erwarteter_text!r} answered with {taste_}")
 
 
+def x_titel():
+    """The titles of the windows on the X display, as the window manager shows them."""
+    baum = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
+                          check=True).stdout
+    return re.findall(r'^\s*0x[0-9a-f]+ "(.*)":', baum, re.M)
+
+
 def eintrag_tippen(app, werte):
     """Fills the entry dialog field by field with Tab, then checks what each field holds."""
     dialog = warte_auf_fenster(app, "Neuer Eintrag")
+    # A dialog's title is its own text, with nothing of the program's title added.
+    warte_auf(lambda: "Neuer Eintrag" in x_titel(),
+              lambda: f"an X window titled 'Neuer Eintrag' (titles: {x_titel()!r})")
     for name, wert in zip(FELDER, werte):
         warte_auf(lambda: fokus_name(app) == name,
                   lambda: f"the focus in field {name!r} (now in {fokus_name(app)!r})")

@@ -1,5 +1,6 @@
 #include "Einstellungen.h"
 #include "EintragsModell.h"
+#include "EinzelInstanz.h"
 #include "HauptFixture.h"
 #include "ResConst.h"
 #include "TestRegister.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTreeView>
 
 #include <algorithm>
@@ -87,6 +89,39 @@ private slots:
         QVERIFY(!F->Button2->isEnabled());
         F->SetLvDaten(5000);
         QCOMPARE(Status(), QString("Eintrag: 0/1.000|0 markiert"));
+    }
+
+    // Coming into the list by the keyboard leaves marks without a focused row as they are;
+    // the first row becomes focused when the user moves in the list.
+    void MarkiertOhneFokusBeimHineintabben() {
+        Oeffnen(BuchDatei("fuenf.zwd", 5));
+        F->SetItemIndex(-1);
+        Markiere(2);
+        F->Button1->setFocus(Qt::TabFocusReason);
+        F->ListView1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+        QCOMPARE(F->ItemIndex(), -1);
+        QCOMPARE(Status(), QString("Eintrag: 0/5|1 markiert"));
+        QVERIFY(!F->Button3->isEnabled());
+        QTest::keyClick(F->ListView1, Qt::Key_Down);
+        QCOMPARE(F->ItemIndex(), 0);
+    }
+
+    // An activate request restores a minimised window to the state it had before.
+    void AktivierenStelltWiederHer_data() {
+        QTest::addColumn<bool>("MaximiertS");
+        QTest::newRow("maximised") << true;
+        QTest::newRow("normal") << false;
+    }
+    void AktivierenStelltWiederHer() {
+        QFETCH(bool, MaximiertS);
+        if (MaximiertS)
+            F->showMaximized();
+        F->showMinimized();
+        QVERIFY(F->isMinimized());
+        F->Anfrage(MsgActivateRequest);
+        QVERIFY(!F->isMinimized());
+        QCOMPARE(F->isMaximized(), MaximiertS);
     }
 
     // The marked ranges are worked out once per change and kept: after every change of the marks
@@ -323,11 +358,13 @@ private slots:
         Fett.setBold(true);
         Fett.setItalic(true);
         Fett.setUnderline(true);
-        P->SchriftAntworten << Fett;
+        P->SchriftAntworten << TSchriftWahl{Fett, QColor(Qt::darkBlue)};
         F->MenuAnsSchriftart->trigger();
         QCOMPARE(F->ListView1->font().pointSize(), 20);
+        QCOMPARE(F->ListView1->palette().color(QPalette::Text), QColor(Qt::darkBlue));
         QVERIFY(F->Button1->font().bold());
         QCOMPARE(EinstellungenOeffnen()->value("FontStyle").toInt(), 7);
+        QCOMPARE(EinstellungenOeffnen()->value("FontColor").toInt(), 0x800000);
         QVERIFY(F->close());
         NeuesFenster();
         QCOMPARE(F->SortNr(), snOrt);
@@ -337,6 +374,11 @@ private slots:
         QCOMPARE(F->Daten.Count(), 3);
         QVERIFY(F->GlobalFont.bold() && F->GlobalFont.italic() && F->GlobalFont.underline());
         QCOMPARE(F->GlobalFont.pointSize(), 20);
+        QCOMPARE(F->GlobalFontFarbe, QColor(Qt::darkBlue));
+        // The next font dialog starts from the chosen colour.
+        P->SchriftAntworten << std::nullopt;
+        F->MenuAnsSchriftart->trigger();
+        QCOMPARE(P->SchriftGezeigt.last().Farbe, QColor(Qt::darkBlue));
         // After closing the book only its folder is kept: the next start opens nothing.
         F->MenuDateiClose->trigger();
         F.reset();

@@ -261,6 +261,16 @@ private slots:
             << QList<int>{2, 5, 7} << 5 << TKnopf::Ja
             << "Sollen alle 3 markierten Einträge gelöscht werden?"
             << QStringList{"V0000", "V0001", "V0003", "V0004", "V0006", "V0008", "V0009"} << 4;
+        // The focus moves up by the marked rows above it, however many blocks they form.
+        QTest::newRow("1, 3, focus 4: the entry of row 4 keeps the focus")
+            << QList<int>{1, 3} << 4 << TKnopf::Ja
+            << "Sollen alle 2 markierten Einträge gelöscht werden?"
+            << QStringList{"V0000", "V0002", "V0004", "V0005", "V0006", "V0007", "V0008", "V0009"}
+            << 2;
+        QTest::newRow("1, 2, 4, focus 5: the entry of row 5 keeps the focus")
+            << QList<int>{1, 2, 4} << 5 << TKnopf::Ja
+            << "Sollen alle 3 markierten Einträge gelöscht werden?"
+            << QStringList{"V0000", "V0003", "V0005", "V0006", "V0007", "V0008", "V0009"} << 2;
         QTest::newRow("last row, focused: the new last row gets the focus")
             << QList<int>{9} << 9 << TKnopf::Ja << "Soll der markierte Eintrag gelöscht werden?"
             << Alle.mid(0, 9) << 8;

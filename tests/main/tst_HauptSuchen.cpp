@@ -105,21 +105,24 @@ private slots:
         QCOMPARE(P->Texte(), QStringList{SucheAnfangText});
     }
 
-    // A match on the second of two identical entries makes the first one current.
+    // F3 passes identical entries one by one and reaches the end: each match becomes current.
     void GleicheEintraege() {
         TDaten D;
         D.Add(Eintrag("Ziel"));
         D.Add(Eintrag("Anna"));
         D.Add(Eintrag("Ziel"));
+        D.Add(Eintrag("Ziel"));
         Oeffnen(BuchDatei("gleich.zwd", D));
-        F->SetItemIndex(2);
+        F->SetItemIndex(0);
         F->SuchenForm->Edit1->setText("Ziel");
+        // Sorted by first name: "Anna" first, then the three identical entries.
+        for (int Erwartet : {1, 2, 3}) {
+            F->SuchenStarten(true);
+            QCOMPARE(F->ItemIndex(), Erwartet);
+        }
         F->SuchenStarten(true);
         QCOMPARE(P->Texte(), QStringList{SucheEndeText});
-        F->SetItemIndex(1);
-        F->SuchenStarten(true);
-        QCOMPARE(F->Daten.Liste[1].Vorname, QString("Ziel"));
-        QCOMPARE(F->ItemIndex(), 1);
+        QCOMPARE(F->ItemIndex(), 3);
     }
 };
 ZW_TEST(THauptSuchenTest);

@@ -1,0 +1,19 @@
+#pragma once
+// The entry list's view. Coming into the list by the keyboard leaves it as it was: without a
+// focused row when it had none, so that no command acts on a row the user never chose. The first
+// row becomes focused once the user moves in the list.
+
+#include <QTreeView>
+
+class TEintragsListe : public QTreeView {
+    Q_OBJECT
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    void focusInEvent(QFocusEvent *AEvent) override;
+    QModelIndex moveCursor(CursorAction ACursorAction, Qt::KeyboardModifiers AModifiers) override;
+
+private:
+    bool FFokusKommtS = false;
+};
