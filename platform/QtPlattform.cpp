@@ -98,10 +98,17 @@ std::optional<TDateiWahl> TQtPlattform::DateiDialog(QWidget *AOwner, const TDate
     }
     if (!ADialog.FileName.isEmpty())
         Dialog.selectFile(ADialog.FileName);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return TDateiWahl{MitDefaultExt(Dialog.selectedFiles().first(), ADialog.DefaultExt),
-                      int(Filter.indexOf(Dialog.selectedNameFilter())) + 1};
+    for (;;) {
+        if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString Datei = MitDefaultExt(Dialog.selectedFiles().first(), ADialog.DefaultExt);
+        if (!ADialog.SchreibschutzAblehnen || !IstSchreibgeschuetzt(Datei))
+            return TDateiWahl{Datei, int(Filter.indexOf(Dialog.selectedNameFilter())) + 1};
+        // The dialog comes back in its folder with the refused name: the system's own dialog has
+        // closed by the time it hands the name over, so it cannot simply stay open.
+        Meldung(AOwner, TMeldungsArt::Fehler, SchreibgeschuetztText(Datei), TKnopf::Ok);
+        Dialog.selectFile(Datei);
+    }
 }
 
 std::optional<QFont> TQtPlattform::SchriftDialog(QWidget *AOwner, const QFont &AFont) {
