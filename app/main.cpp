@@ -29,10 +29,9 @@ int main(int argc, char *argv[]) {
     App.setWindowIcon(QIcon::fromTheme(QStringLiteral("de.zettelwerk.Zettelwerk")));
 
     TEinzelInstanz Instanz(ProgrammTitel);
-    if (!Instanz.LockNehmen()) {
-        Instanz.Senden(MsgActivateRequest);
+    // A running program comes to the front; a lock that no program answers for is left over.
+    if (!Instanz.LockNehmen() && (Instanz.Senden(MsgActivateRequest) || !Instanz.LockUebernehmen()))
         return 0;
-    }
     DeutscheUebersetzung(App);
 
     TForm1 Fenster;

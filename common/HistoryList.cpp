@@ -154,12 +154,13 @@ void LadeAus(THistoryList &AListe, const TAbschnitt &AAbschnitt) {
 // The program's key "\Software\Zettelwerk" is the program's settings store itself, so that
 // History1..5 stand beside the other settings; a key path below it is the group of the rest of
 // the path, any other key path the group of the whole path. Only the current user's store
-// exists, so the root name is not consulted.
+// exists, so the root name is not consulted. Nothing when the store cannot be opened.
 std::unique_ptr<QSettings> OeffneSpeicher(bool UseRegistry, const QString &IniName,
                                           const QString &IniSection) {
     if (!UseRegistry) {
-        auto Settings = std::make_unique<QSettings>(IniName, QSettings::IniFormat);
-        Settings->beginGroup(IniSection);
+        auto Settings = IniOeffnen(IniName);
+        if (Settings)
+            Settings->beginGroup(IniSection);
         return Settings;
     }
     static const QString ProgrammSchluessel = QStringLiteral("\\Software\\Zettelwerk");
@@ -169,7 +170,7 @@ std::unique_ptr<QSettings> OeffneSpeicher(bool UseRegistry, const QString &IniNa
          Gruppe[ProgrammSchluessel.size()] == QLatin1Char('\\')))
         Gruppe.remove(0, ProgrammSchluessel.size());
     auto Settings = EinstellungenOeffnen();
-    if (!Gruppe.isEmpty())
+    if (Settings && !Gruppe.isEmpty())
         Settings->beginGroup(Gruppe.replace(QLatin1Char('\\'), QLatin1Char('/')));
     return Settings;
 }
@@ -215,9 +216,13 @@ void THistoryList::AddString(const QString &AString, bool GrossS) {
     const QString S = OhneRand(AString);
     if (S.isEmpty())
         return;
+    const auto Vergleichsform = [GrossS](QString APfad) {
+        return GrossS ? APfad.replace(QLatin1Char('/'), QLatin1Char('\\')) : APfad;
+    };
     const Qt::CaseSensitivity Fall = GrossS ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const QString SForm = Vergleichsform(S);
     const auto Gleich = std::find_if(FListe.begin(), FListe.end(), [&](const QString &Eintrag) {
-        return Eintrag.compare(S, Fall) == 0;
+        return Vergleichsform(Eintrag).compare(SForm, Fall) == 0;
     });
     if (Gleich != FListe.end())
         FListe.erase(Gleich);
@@ -227,13 +232,16 @@ void THistoryList::AddString(const QString &AString, bool GrossS) {
 
 void THistoryList::SaveToIni(const QString &IniName, const QString &IniSection, bool ClearS) const {
     const auto Settings = OeffneSpeicher(FUseRegistry, IniName, IniSection);
+    if (!Settings)
+        return;
     TSettingsAbschnitt Abschnitt(*Settings);
     SpeichereIn(FListe, Abschnitt, ClearS);
 }
 
 void THistoryList::LoadFromIni(const QString &IniName, const QString &IniSection) {
     const auto Settings = OeffneSpeicher(FUseRegistry, IniName, IniSection);
-    LadeAus(*this, TSettingsAbschnitt(*Settings));
+    if (Settings)
+        LadeAus(*this, TSettingsAbschnitt(*Settings));
 }
 
 void THistoryList::SaveToStream(QIODevice &Ini, const QString &IniSection, bool ClearS) const {

@@ -28,13 +28,14 @@ public:
     void SetUseRegistry(bool AUseRegistry) { FUseRegistry = AUseRegistry; }
 
     // Puts AString, without leading and trailing blanks and control characters, at the top and
-    // removes an older equal entry; GrossS compares without regard to letter case. A blank
-    // AString changes nothing.
+    // removes an older equal entry. GrossS compares as Windows compares paths: without regard to
+    // letter case, and with "/" and "\" as the same separator. A blank AString changes nothing.
     void AddString(const QString &AString, bool GrossS);
 
     // With UseRegistry false IniName is the path of an ini file and IniSection its section; with
     // UseRegistry true IniName is the root of the settings store ("HKEY_CURRENT_USER") and
-    // IniSection the key path below it ("\Software\Zettelwerk").
+    // IniSection the key path below it ("\Software\Zettelwerk"). A store that cannot be opened
+    // is neither read nor written.
     // Writes the entries as History1..HistoryN; ClearS also deletes the values that follow
     // without a gap.
     void SaveToIni(const QString &IniName, const QString &IniSection, bool ClearS) const;

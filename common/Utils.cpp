@@ -18,21 +18,6 @@ QString Gruppiert(int AZahl) {
     return Ziffern;
 }
 
-bool TitelEndetMit(const QString &ATitel, const QString &AText) {
-    const QString Titel = ATitel.left(260);
-    if (Titel.isEmpty() || AText.isEmpty())
-        return false;
-    const qsizetype Pos = Titel.indexOf(AText);
-    return Pos >= 0 && Pos == Titel.size() - AText.size();
-}
-
-QWidget *FindWindowByTitleEnd(const QString &AText) {
-    for (QWidget *Fenster : QApplication::topLevelWidgets())
-        if (Fenster->isWindow() && TitelEndetMit(Fenster->windowTitle(), AText))
-            return Fenster;
-    return nullptr;
-}
-
 void SchreibschutzAufheben(const QString &APfad) {
     if (QFile::exists(APfad))
         QFile::setPermissions(APfad, QFile::permissions(APfad) | QFile::WriteOwner);

@@ -13,11 +13,6 @@ QString StripAmpersand(QString AText);
 // the right (1.234).
 QString Gruppiert(int AZahl);
 
-// True when AText occurs in ATitel and its first occurrence ends exactly at the title's end.
-bool TitelEndetMit(const QString &ATitel, const QString &AText);
-// The first of the program's top-level windows, in stacking order, whose title ends with AText
-// (windows with an empty title are skipped); nullptr when there is none.
-QWidget *FindWindowByTitleEnd(const QString &AText);
 // Makes an existing file writable for its owner, so that it can be replaced; nothing happens
 // when there is no file.
 void SchreibschutzAufheben(const QString &APfad);

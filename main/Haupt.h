@@ -242,6 +242,15 @@ private:
     bool Schreiben();
     bool FormCloseQuery();
     void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
+    // Reads a book for the open and import commands. A file that cannot be read, or a damaged
+    // address book, is reported with its path; one of another format has had the reader's
+    // message.
+    bool BuchLesen(TDaten &ADaten, const QString &AFilename);
+    // Remembers what the file AFilename holds now that this run has read or written it.
+    void DateiStandMerken(const QString &AFilename, const TDaten &ADaten);
+    // The saved state that an undo step brings back: what the step's file holds now, as far as
+    // this run knows, else the saved state recorded with the step.
+    TDaten GespeicherterStand(const TUndoDatenRec &ASchritt) const;
     void MerkeActiveControl();
     // The marked rows as sorted, non-overlapping [first, last] ranges.
     const std::vector<std::pair<int, int>> &MarkierteBereiche() const;
@@ -264,6 +273,9 @@ private:
     void AdresseOeffnen(const QUrl &ALink, const QString &AAdresse);
 
     QString FFilename;
+    // What each book file held when this run last read or wrote it, by DateiSchluessel; kept
+    // for the open file and those of the undo steps.
+    QHash<QString, TDaten> FDateiStand;
     TSortNr FSortNr = snVorname;
     bool FSortAufS = true;
     bool FErstesZeigen = true;

@@ -1,6 +1,7 @@
 // The document commands of the file menu: open, save, save as, close, and the question about
 // unsaved changes.
 
+#include "DateiPfad.h"
 #include "EintragsModell.h"
 #include "Haupt.h"
 #include "Meldungen.h"
@@ -9,7 +10,10 @@
 #include "Utils.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTreeView>
 
 namespace {
@@ -37,8 +41,8 @@ QString DateinamenTeil(const QString &APfad) {
     return APfad.mid(OrdnerTeil(APfad).size());
 }
 
-// Whether file names that differ only in letter case name the same file: the recent files must
-// not merge two different files of a file system where case matters.
+// Whether the recent files compare paths as Windows does, without regard to letter case and
+// separator: they must not merge two different files of a file system where case matters.
 #ifdef Q_OS_WIN
 constexpr bool GrossKleinGleich = true;
 #else
@@ -57,6 +61,17 @@ QString StartOrdner(const QString &AFilename, const QString &AProgrammOrdner) {
     return AFilename.isEmpty() ? AProgrammOrdner : OrdnerTeil(AFilename);
 }
 
+// Where the dialogs start while no file is named: the program's folder, unless it takes no
+// files, as the folder of an installed program does; then the user's documents.
+QString OrdnerOhneDatei(const QString &AProgrammOrdner) {
+    if (Beschreibbar(AProgrammOrdner))
+        return AProgrammOrdner;
+    QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (Dokumente.isEmpty())
+        Dokumente = QDir::homePath();
+    return Dokumente + QLatin1Char('/');
+}
+
 TKnopf Frage(QWidget *AOwner, const QString &AText) {
     return Plattform().Meldung(AOwner, TMeldungsArt::Bestaetigung, AText,
                                TKnopf::Ja | TKnopf::Nein | TKnopf::Abbrechen);
@@ -72,6 +87,7 @@ TDateiDialog TForm1::SaveDialog1() {
     D.Filter = ZettelwerkFilter;
     D.FilterIndex = 1;
     D.UeberschreibFrage = true;
+    D.SchreibschutzAblehnen = true;
     return D;
 }
 
@@ -93,6 +109,7 @@ TDateiDialog TForm1::SaveDialog2() const {
     D.DefaultExt = QStringLiteral("ZWI");
     D.Filter = ZettelwerkFilter + QStringLiteral("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT");
     D.FilterIndex = FExportTyp;
+    D.SchreibschutzAblehnen = true;
     D.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
     return D;
 }
@@ -110,7 +127,8 @@ void TForm1::SetFilename(const QString &AFilename) {
     QString Name;
     if (!DateinamenTeil(AFilename).isEmpty()) {
         FFilename = AFilename;
-        HistoryMenuList.AddString(AFilename, GrossKleinGleich);
+        // In the system's own separators, as the user reads them and as earlier runs stored them.
+        HistoryMenuList.AddString(QDir::toNativeSeparators(AFilename), GrossKleinGleich);
         Name = DateinamenTeil(AFilename);
         SetStatusText(QStringLiteral("%1=Neuer Eintrag; %2=Details; %3=Eintrag bearbeiten")
                           .arg(TastenText(MenuAktNeu), TastenText(MenuAktDetails),
@@ -122,6 +140,8 @@ void TForm1::SetFilename(const QString &AFilename) {
             FFilename = OrdnerTeil(FFilename);
         else
             FFilename = ProgrammOrdner;
+        if (FFilename == ProgrammOrdner)
+            FFilename = OrdnerOhneDatei(ProgrammOrdner);
         Name = KeinName;
         SetStatusText(QStringLiteral("%1=Datei öffnen; %2=Datei speichern unter")
                           .arg(TastenText(MenuDateiOeffnen), TastenText(MenuDateiSpeichernUnter)));
@@ -160,7 +180,23 @@ bool TForm1::Schreiben() {
         return false;
     }
     SaveDaten.Assign(Daten);
+    DateiStandMerken(FFilename, Daten);
     return true;
+}
+
+void TForm1::DateiStandMerken(const QString &AFilename, const TDaten &ADaten) {
+    FDateiStand.insert(DateiSchluessel(AFilename), ADaten);
+    // Only the open file and the files of the undo steps are ever asked for.
+    QSet<QString> Gebraucht{DateiSchluessel(FFilename)};
+    for (const TUndoDatenRec &Schritt : UndoDaten.Liste)
+        Gebraucht.insert(DateiSchluessel(Schritt.Filename));
+    FDateiStand.removeIf([&Gebraucht](QHash<QString, TDaten>::iterator It) {
+        return !Gebraucht.contains(It.key());
+    });
+}
+
+TDaten TForm1::GespeicherterStand(const TUndoDatenRec &ASchritt) const {
+    return FDateiStand.value(DateiSchluessel(ASchritt.Filename), ASchritt.SaveDaten);
 }
 
 bool TForm1::Speichern(bool SpeichernUnterS) {
@@ -194,7 +230,19 @@ void TForm1::OeffneDaten(const QString &AFilename, const TDaten &ANeu) {
     Daten.Assign(ANeu);
     Daten.Sort(FSortNr, FSortAufS);
     SaveDaten.Assign(Daten);
+    DateiStandMerken(AFilename, ANeu);
     SetLvDaten(0);
+}
+
+bool TForm1::BuchLesen(TDaten &ADaten, const QString &AFilename) {
+    if (ADaten.LoadFromFile(AFilename, true))
+        return true;
+    // A file of another format has had its message from the reader; a named pipe or a device
+    // cannot be read as a book.
+    if (const QFileInfo Info(AFilename);
+        !Info.isFile() || !Info.isReadable() || IstAdressbuchDatei(AFilename))
+        Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht geöffnet werden!", AFilename));
+    return false;
 }
 
 void TForm1::MenuDateiOeffnenClick() {
@@ -205,13 +253,8 @@ void TForm1::MenuDateiOeffnenClick() {
     const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, Dialog);
     if (Wahl && (!HatAenderungen() || SpeicherFrage())) {
         TDaten Neu;
-        if (Neu.LoadFromFile(Wahl->FileName, true))
+        if (BuchLesen(Neu, Wahl->FileName))
             OeffneDaten(Wahl->FileName, Neu);
-        else if (const QFileInfo Info(Wahl->FileName);
-                 !Info.isFile() || !Info.isReadable() || IstAdressbuchDatei(Wahl->FileName))
-            // A file of another format has had its message from the reader; a named pipe or a
-            // device cannot be read as a book.
-            Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht geöffnet werden!", Wahl->FileName));
     }
     SetActiveControl();
 }
@@ -259,5 +302,6 @@ bool TForm1::Lade(const QString &AFilename) {
     SetFilename(AFilename);
     Daten.Sort(FSortNr, FSortAufS);
     SaveDaten.Assign(Daten);
+    DateiStandMerken(AFilename, Daten);
     return true;
 }

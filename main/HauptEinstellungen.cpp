@@ -10,7 +10,10 @@
 
 void TForm1::RegistryLadenSpeichern(bool LadenS) {
     VerlaufLadenSpeichern(LadenS);
+    // A store that cannot be opened is neither read nor written: the start-up state stays.
     const std::unique_ptr<QSettings> Store = EinstellungenOeffnen();
+    if (!Store)
+        return;
     if (LadenS) {
         const TEinstellungen E = TEinstellungen::Laden(*Store);
         SetDetailNamenS(E.DetailNamenS);

@@ -212,7 +212,7 @@ void TForm1::MenuAktZurueckClick() {
     Daten.Assign(Schritt.Daten);
     // The sort in force now, which may differ from that of the snapshot's time.
     Daten.Sort(FSortNr, FSortAufS);
-    SaveDaten.Assign(Schritt.SaveDaten);
+    SaveDaten.Assign(GespeicherterStand(Schritt));
     SetLvDaten(-1);
     MarkiereDaten(Schritt.MarkDaten);
     SetFokusZeile(Schritt.ItemIndex, false);

@@ -1,5 +1,6 @@
 // Export of the marked entries to another file, and import of another address book.
 
+#include "DateiPfad.h"
 #include "Haupt.h"
 #include "Meldungen.h"
 #include "Plattform.h"
@@ -26,7 +27,7 @@ void TForm1::MenuAktExportClick() {
         FExportTyp = Wahl->FilterIndex;
         const QString &Pfad = Wahl->FileName;
         const bool TxtS = Wahl->FilterIndex == TextTyp;
-        if (Pfad.toUpper() == FFilename.toUpper()) {
+        if (GleicheDatei(Pfad, FFilename)) {
             Information(this, QStringLiteral("Die geöffnete Datei hat denselben Namen wie die zu "
                                              "erstellende!"));
         } else {
@@ -74,9 +75,11 @@ void TForm1::ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, 
         AListe.Import(Vorhanden);
     }
     SchreibschutzAufheben(APfad);
-    if (AListe.SaveToFile(APfad, TxtS))
+    if (AListe.SaveToFile(APfad, TxtS)) {
+        // The file may be one of an undo step; as text it holds no entries of a book.
+        DateiStandMerken(APfad, TxtS ? TDaten() : AListe);
         Information(this, MitPfad("Die Datei \"%1\" wurde erfolgreich erstellt!", APfad));
-    else
+    } else
         Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht gespeichert werden!", APfad));
 }
 
@@ -87,7 +90,7 @@ void TForm1::MenuDateiImportClick() {
     if (Wahl) {
         FImportTyp = Wahl->FilterIndex;
         TDaten Gelesen;
-        if (Gelesen.LoadFromFile(Wahl->FileName, true)) {
+        if (BuchLesen(Gelesen, Wahl->FileName)) {
             SetUndoDaten();
             Daten.Import(Gelesen);
             Daten.Sort(FSortNr, FSortAufS);

@@ -52,6 +52,7 @@ void TForm1::HistoryItemClick(QAction *ASender) {
                         QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden!")
                             .arg(QDir::toNativeSeparators(Pfad)),
                         TKnopf::Ok);
-    HistoryMenuList.Delete(Nr);
+    // The save question may have added a file at the top: the entry goes by its path.
+    HistoryMenuList.Delete(int(HistoryMenuList.Strings().indexOf(Pfad)));
     SetHistoryMenuList();
 }

@@ -1,9 +1,12 @@
 #include "EinzelInstanz.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -66,6 +69,11 @@ bool TEinzelInstanz::LockNehmen() {
     return FLock->error() != QLockFile::LockFailedError;
 }
 
+bool TEinzelInstanz::LockUebernehmen() {
+    QFile::remove(LockPfad());
+    return FLock->tryLock(0) || FLock->error() != QLockFile::LockFailedError;
+}
+
 bool TEinzelInstanz::Lauschen() {
     // A channel left behind by a crashed run would block the name.
     QLocalServer::removeServer(KanalName());
@@ -75,9 +83,16 @@ bool TEinzelInstanz::Lauschen() {
 
 bool TEinzelInstanz::Senden(int ANachricht, int AWarteMs) const {
     QLocalSocket Socket;
-    Socket.connectToServer(KanalName());
-    if (!Socket.waitForConnected(AWarteMs))
-        return false;
+    const QDeadlineTimer Frist(AWarteMs);
+    for (;;) {
+        Socket.connectToServer(KanalName());
+        if (Socket.waitForConnected(int(Frist.remainingTime())))
+            break;
+        // A missing channel fails at once; look again a little later.
+        if (Frist.remainingTime() < 25)
+            return false;
+        QThread::msleep(25);
+    }
     Socket.write(QByteArray::number(ANachricht) + '\n');
     const bool Ok = Socket.waitForBytesWritten(AWarteMs);
     Socket.disconnectFromServer();

@@ -20,9 +20,14 @@ public:
     // Takes the lock; false when another instance holds it. A lock left by a crashed run is
     // taken over. When the lock cannot be made at all, the program runs as the first instance.
     bool LockNehmen();
+    // Takes over a lock whose holder does not answer on the channel: a lock file left empty by a
+    // crash between creating and writing it, one that cannot be read, or one of another host.
+    // False when the lock is still held.
+    bool LockUebernehmen();
     // Opens the channel for requests; call after LockNehmen succeeded.
     bool Lauschen();
-    // Sends a request to the running instance; false when none answers.
+    // Sends a request to the running instance, trying again until AWarteMs have passed, so that
+    // an instance still opening its channel is reached; false when none answers.
     bool Senden(int ANachricht, int AWarteMs = 2000) const;
 
     QString KanalName() const;

@@ -31,6 +31,9 @@ struct TDateiDialog {
     QString Filter;
     int FilterIndex = 1;
     bool UeberschreibFrage = false;
+    // A save dialog that refuses a write-protected file: it says so and lets the user choose
+    // again.
+    bool SchreibschutzAblehnen = false;
     QString InitialDir;
     QString FileName;
 };
@@ -64,6 +67,14 @@ public:
     // Starts a program with its parameters and does not wait for it.
     virtual bool ProgrammStarten(const QString &AProgramm, const QStringList &AParameter) = 0;
 };
+
+// True when this process may write the file or into the folder APfad, by the rights it acts
+// with (which may differ from those of the user who started it).
+bool Beschreibbar(const QString &APfad);
+// True when APfad names an existing file that this process may not write.
+bool IstSchreibgeschuetzt(const QString &APfad);
+// The message with which a save dialog refuses such a file.
+QString SchreibgeschuetztText(const QString &APfad);
 
 TPlattform &Plattform();
 // Installs another implementation (tests) and returns the one before.

@@ -138,11 +138,18 @@ std::optional<TDateiWahl> TQtPlattform::DateiDialog(QWidget *AOwner, const TDate
     }
     if (!ADialog.FileName.isEmpty())
         Dialog.selectFile(ADialog.FileName);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const int FilterIndex = int(Filter.indexOf(Dialog.selectedNameFilter())) + 1;
-    return TDateiWahl{MitDefaultExt(Dialog.selectedFiles().first(), Endung(FilterIndex)),
-                      FilterIndex};
+    for (;;) {
+        if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const int FilterIndex = int(Filter.indexOf(Dialog.selectedNameFilter())) + 1;
+        const QString Datei = MitDefaultExt(Dialog.selectedFiles().first(), Endung(FilterIndex));
+        if (!ADialog.SchreibschutzAblehnen || !IstSchreibgeschuetzt(Datei))
+            return TDateiWahl{Datei, FilterIndex};
+        // The dialog comes back in its folder with the refused name: the system's own dialog has
+        // closed by the time it hands the name over, so it cannot simply stay open.
+        Meldung(AOwner, TMeldungsArt::Fehler, SchreibgeschuetztText(Datei), TKnopf::Ok);
+        Dialog.selectFile(Datei);
+    }
 }
 
 std::optional<TSchriftWahl> TQtPlattform::SchriftDialog(QWidget *AOwner,

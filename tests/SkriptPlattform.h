@@ -38,13 +38,20 @@ public:
         return Antworten.takeFirst();
     }
 
-    std::optional<TDateiWahl> DateiDialog(QWidget *, const TDateiDialog &ADialog) override {
+    // A save dialog that refuses write-protected files says so and takes the next answer.
+    std::optional<TDateiWahl> DateiDialog(QWidget *AOwner, const TDateiDialog &ADialog) override {
         Dialoge.append(ADialog);
-        if (DateiAntworten.isEmpty()) {
-            Unerwartet = true;
-            return std::nullopt;
+        for (;;) {
+            if (DateiAntworten.isEmpty()) {
+                Unerwartet = true;
+                return std::nullopt;
+            }
+            std::optional<TDateiWahl> Wahl = DateiAntworten.takeFirst();
+            if (!Wahl || !ADialog.SchreibschutzAblehnen || !IstSchreibgeschuetzt(Wahl->FileName))
+                return Wahl;
+            Meldung(AOwner, TMeldungsArt::Fehler, SchreibgeschuetztText(Wahl->FileName),
+                    TKnopf::Ok);
         }
-        return DateiAntworten.takeFirst();
     }
 
     std::optional<TSchriftWahl> SchriftDialog(QWidget *, const TSchriftWahl &ASchrift) override {

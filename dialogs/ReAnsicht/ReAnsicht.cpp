@@ -39,12 +39,14 @@ TReAnsichtForm::TReAnsichtForm(QWidget *AParent) : QDialog(AParent) {
                                         "Unicode-Textdokument (*.TXT)|*.TXT|");
     SaveDialog1.FilterIndex = 1;
     SaveDialog1.UeberschreibFrage = true;
+    SaveDialog1.SchreibschutzAblehnen = true;
 
-    PdfDialog1.Art = TDateiDialog::Speichern;
-    PdfDialog1.Titel = QStringLiteral("PDF-Datei speichern unter");
-    PdfDialog1.DefaultExt = QStringLiteral("PDF");
-    PdfDialog1.Filter = QStringLiteral("PDF-Dokument (*.PDF)|*.PDF");
-    PdfDialog1.UeberschreibFrage = true;
+    PdfDialog.Art = TDateiDialog::Speichern;
+    PdfDialog.Titel = QStringLiteral("PDF-Datei speichern unter");
+    PdfDialog.DefaultExt = QStringLiteral("PDF");
+    PdfDialog.Filter = QStringLiteral("PDF-Dokument (*.PDF)|*.PDF");
+    PdfDialog.UeberschreibFrage = true;
+    PdfDialog.SchreibschutzAblehnen = true;
 }
 
 void TReAnsichtForm::CaptionZuweisen() {

@@ -55,7 +55,7 @@ public:
     // The save dialog as set up at creation; it keeps the last file name and file type.
     TDateiDialog SaveDialog1;
     // The question for a PDF file to print to when there is no printer; keeps the last name.
-    TDateiDialog PdfDialog1;
+    TDateiDialog PdfDialog;
     QPointer<QWidget> MerkActiveControl;
 
 protected:

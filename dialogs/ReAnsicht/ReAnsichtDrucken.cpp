@@ -27,10 +27,10 @@ bool TReAnsichtForm::PdfDateiWaehlen(QPrinter &APrinter) {
                                            "eine PDF-Datei gedruckt werden?"),
                             TKnopf::Ja | TKnopf::Nein) != TKnopf::Ja)
         return false;
-    const auto Wahl = Plattform().DateiDialog(this, PdfDialog1);
+    const auto Wahl = Plattform().DateiDialog(this, PdfDialog);
     if (!Wahl)
         return false;
-    PdfDialog1.FileName = Wahl->FileName;
+    PdfDialog.FileName = Wahl->FileName;
     APrinter.setOutputFormat(QPrinter::PdfFormat);
     APrinter.setOutputFileName(Wahl->FileName);
     return true;

@@ -135,6 +135,11 @@ private slots:
                                 << QStringList{"/d/Ä.zwd"};
         QTest::newRow("genau") << QStringList{"/d/a.zwd"} << "/d/A.zwd" << false
                                << QStringList{"/d/A.zwd", "/d/a.zwd"};
+        QTest::newRow("Trenner wie unter Windows")
+            << QStringList{"C:/d/Buch.zwd", "/x"} << "c:\\D\\buch.zwd" << true
+            << QStringList{"c:\\D\\buch.zwd", "/x"};
+        QTest::newRow("Trenner genau")
+            << QStringList{"/d/a"} << "\\d\\a" << false << QStringList{"\\d\\a", "/d/a"};
         QTest::newRow("ß ist nicht SS") << QStringList{"/d/Straße.zwd"} << "/d/STRASSE.zwd" << true
                                         << QStringList{"/d/STRASSE.zwd", "/d/Straße.zwd"};
         QTest::newRow("nach oben")

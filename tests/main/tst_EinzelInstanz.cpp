@@ -2,12 +2,12 @@
 #include "ProgrammStart.h"
 #include "ResConst.h"
 #include "TestRegister.h"
-#include "Utils.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWidget>
 
 class TEinzelInstanzTest : public QObject {
     Q_OBJECT
@@ -22,32 +22,6 @@ class TEinzelInstanzTest : public QObject {
     }
 
 private slots:
-    void TitelRegel_data() {
-        QTest::addColumn<QString>("Titel");
-        QTest::addColumn<bool>("Passt");
-        QTest::newRow("own window") << "KeinName - Zettelwerk V1.11" << true;
-        QTest::newRow("title alone") << "Zettelwerk V1.11" << true;
-        QTest::newRow("twice, inside and at the end")
-            << "Zettelwerk V1.11 Notizen - Zettelwerk V1.11" << false;
-        QTest::newRow("not at the end") << "Zettelwerk V1.11 - Editor" << false;
-        QTest::newRow("other case") << "KeinName - zettelwerk v1.11" << false;
-        QTest::newRow("empty") << "" << false;
-    }
-    void TitelRegel() {
-        QFETCH(QString, Titel);
-        QFETCH(bool, Passt);
-        QCOMPARE(TitelEndetMit(Titel, ProgrammTitel), Passt);
-    }
-
-    void FensterSuche() {
-        QWidget Fremd, Eigen;
-        Fremd.setWindowTitle("Zettelwerk V1.11 - Zettelwerk V1.11");
-        Eigen.setWindowTitle("a.zwd - Zettelwerk V1.11");
-        QCOMPARE(FindWindowByTitleEnd(ProgrammTitel), &Eigen);
-        Eigen.setWindowTitle("a.zwd");
-        QCOMPARE(FindWindowByTitleEnd(ProgrammTitel), nullptr);
-    }
-
     // A second start sends the activate request to the running instance and ends at once.
     void ZweiterStart() {
         TEinzelInstanz Erste(ProgrammTitel);
@@ -79,6 +53,38 @@ private slots:
         TEinzelInstanz Naechste(ProgrammTitel);
         QVERIFY(Naechste.LockNehmen());
         QVERIFY(Naechste.Lauschen());
+    }
+
+    // A lock file that no running program answers for does not keep the program from starting:
+    // one left empty by a crash between creating and writing it, one that cannot be read, one
+    // written on another host.
+    void FremderLock_data() {
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::addColumn<bool>("LesbarS");
+        QTest::newRow("leer") << QByteArray() << true;
+        QTest::newRow("unlesbar") << QByteArray("x\n") << false;
+        QTest::newRow("anderer Rechner")
+            << QByteArray("1\nzettelwerk\nanderer-rechner.invalid\n") << true;
+    }
+    void FremderLock() {
+        QFETCH(QByteArray, Inhalt);
+        QFETCH(bool, LesbarS);
+        const QString Lock = TEinzelInstanz(ProgrammTitel).LockPfad();
+        const auto Aufraeumen = qScopeGuard([&] {
+            QFile::setPermissions(Lock, QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(Lock);
+        });
+        QFile Datei(Lock);
+        QVERIFY(Datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(Datei.write(Inhalt), Inhalt.size());
+        Datei.close();
+        if (!LesbarS)
+            QVERIFY(QFile::setPermissions(Lock, {}));
+        QProcess Programm;
+        QVERIFY(Starte(Programm));
+        QVERIFY(TEinzelInstanz(ProgrammTitel).Senden(MsgQuitRequest));
+        QVERIFY(Programm.waitForFinished(20000));
+        QCOMPARE(Programm.exitCode(), 0);
     }
 };
 ZW_TEST(TEinzelInstanzTest);

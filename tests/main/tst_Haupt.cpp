@@ -2,6 +2,7 @@
 #include "EintragsModell.h"
 #include "EinzelInstanz.h"
 #include "HauptFixture.h"
+#include "OhneRootRechte.h"
 #include "ResConst.h"
 #include "TestRegister.h"
 
@@ -12,7 +13,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
 
@@ -27,6 +30,18 @@ class THauptTest : public THauptTestBasis {
     void Aendern() {
         F->Daten.Add(Eintrag(QStringLiteral("neu")));
         F->SetLvDatenRec(F->Daten.Liste.last(), -1);
+    }
+
+    bool SpeichernFrei() {
+        emit F->MenuDatei->aboutToShow();
+        const bool Frei = F->MenuDateiSpeichern->isEnabled();
+        emit F->MenuDatei->aboutToHide();
+        return Frei;
+    }
+
+    void Zuruecknehmen() {
+        P->Antworten << TKnopf::Ja;
+        F->MenuAktZurueck->trigger();
     }
 
 private slots:
@@ -424,6 +439,129 @@ private slots:
         F->MenuDateiOeffnen->trigger();
         QCOMPARE(P->Dialoge[0].InitialDir, QCoreApplication::applicationDirPath() + "/");
         QCOMPARE(QApplication::focusWidget(), F->ListView1);
+    }
+
+    // Undo brings a deleted entry back after the book was saved without it: the book then
+    // differs from its file and counts as unsaved, also when another book was opened in between;
+    // a step back to the state that the file holds counts as saved.
+    void RueckgaengigNachSpeichern_data() {
+        QTest::addColumn<bool>("AnderesBuchS");
+        QTest::newRow("direkt") << false;
+        QTest::newRow("über ein anderes Buch") << true;
+    }
+    void RueckgaengigNachSpeichern() {
+        QFETCH(bool, AnderesBuchS);
+        const QString A = BuchDatei("a.zwd", 3);
+        Oeffnen(A);
+        P->Antworten << TKnopf::Ja;
+        F->MenuAktLoeschen->trigger();
+        F->MenuDateiSpeichern->trigger();
+        if (AnderesBuchS) {
+            Oeffnen(BuchDatei("b.zwd", 1));
+            Zuruecknehmen();
+            QCOMPARE(F->Daten.Count(), 2);
+            QVERIFY(!SpeichernFrei());
+        }
+        Zuruecknehmen();
+        QCOMPARE(F->Filename(), A);
+        QCOMPARE(F->Daten.Count(), 3);
+        QVERIFY(SpeichernFrei());
+        P->Antworten << TKnopf::Abbrechen;
+        QVERIFY(!F->close());
+        QCOMPARE(P->Texte().last(),
+                 QString("Sollen die vorgenommenen Änderungen gespeichert werden?"));
+    }
+
+    // A settings store that cannot be opened is neither read nor written, and the window keeps
+    // its start-up state instead of the defaults of a first start: detail labels off, the font
+    // of the font dialog. A FIFO in its place must not hold up the start.
+    void EinstellungenNichtZuOeffnen_data() {
+        QTest::addColumn<bool>("FifoS");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("Ordner") << false;
+    }
+    void EinstellungenNichtZuOeffnen() {
+        QFETCH(bool, FifoS);
+        const QString Datei = EinstellungenOeffnen()->fileName();
+        F.reset();
+        QFile::remove(Datei);
+        const auto Aufraeumen = qScopeGuard([&] {
+            QFile::remove(Datei);
+            QDir().rmdir(Datei);
+        });
+        QVERIFY(FifoS ? mkfifo(QFile::encodeName(Datei).constData(), 0600) == 0
+                      : QDir().mkdir(Datei));
+        QVERIFY(!EinstellungenOeffnen());
+        NeuesFenster();
+        QVERIFY(!F->DetailNamenS());
+        QCOMPARE(F->GlobalFont.family(), QString("Courier New"));
+        QCOMPARE(F->windowTitle(), QString("KeinName - Zettelwerk V1.11"));
+        QVERIFY(F->close());
+        QCOMPARE(QFileInfo(Datei).isDir(), !FifoS);
+    }
+
+    // A recent file that fails to open after the save question saved the book under a new name:
+    // the entry of the failed file goes, not the one that now stands at its former place.
+    void ZuletztGeoeffnetNachSpeichernUnter() {
+        const QString A = BuchDatei("a.zwd", 1), B = BuchDatei("b.zwd", 2);
+        Oeffnen(A);
+        Oeffnen(B);
+        F->MenuDateiClose->trigger();
+        Aendern();
+        QVERIFY(QFile::remove(A));
+        emit F->MenuDatei->aboutToShow();
+        QAction *Eintrag = F->MenuDatei->actions()[7];
+        QCOMPARE(Eintrag->text(), "&2 " + A);
+        P->Antworten << TKnopf::Ja;
+        P->DateiAntworten << TDateiWahl{Pfad("neu.zwd"), 1};
+        Eintrag->trigger();
+        QCOMPARE(P->Texte().last(),
+                 "Die Datei \"" + QDir::toNativeSeparators(A) + "\" konnte nicht geöffnet werden!");
+        QCOMPARE(F->HistoryMenuList.Strings(), (QStringList{Pfad("neu.zwd"), B}));
+    }
+
+    // Save as refuses a write-protected file with a message and lets the user choose again.
+    void SpeichernUnterSchreibgeschuetzt() {
+        TOhneRootRechte Rechte;
+        if (!Rechte.Wirksam())
+            QSKIP(qPrintable(Rechte.Grund()));
+        QTemporaryDir Eigen;
+        const QString Fest = Eigen.filePath("fest.zwd"), Frei = Eigen.filePath("frei.zwd");
+        QVERIFY(Buch(1).SaveToFile(Fest, false));
+        QVERIFY(QFile::setPermissions(Fest, QFile::ReadOwner));
+        Aendern();
+        P->DateiAntworten << TDateiWahl{Fest, 1} << TDateiWahl{Frei, 1};
+        F->MenuDateiSpeichernUnter->trigger();
+        QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + QDir::toNativeSeparators(Fest) +
+                                         "\" ist schreibgeschützt!\r\nBitte wählen Sie einen "
+                                         "anderen Dateinamen."});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
+        QCOMPARE(P->Dialoge.size(), 1);
+        QCOMPARE(F->Filename(), Frei);
+        QVERIFY(!SpeichernFrei());
+        TDaten Alt;
+        QVERIFY(Alt.LoadFromFile(Fest, false));
+        QCOMPARE(Alt.Count(), 1);
+    }
+
+    // Without a book, the dialogs start in the program's folder, or in the user's documents
+    // when the program's folder takes no files, as the folder of an installed program.
+    void StartordnerSchreibgeschuetzt() {
+        TOhneRootRechte Rechte;
+        if (!Rechte.Wirksam())
+            QSKIP(qPrintable(Rechte.Grund()));
+        QTemporaryDir Programm;
+        QVERIFY(QFile::setPermissions(Programm.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto Aufraeumen = qScopeGuard([&] {
+            QFile::setPermissions(Programm.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        F->ProgrammOrdner = Programm.path() + "/";
+        F->SetFilename(F->ProgrammOrdner);
+        P->DateiAntworten << std::nullopt;
+        F->MenuDateiSpeichernUnter->trigger();
+        QCOMPARE(P->Dialoge.last().InitialDir,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/");
     }
 };
 ZW_TEST(THauptTest);

@@ -100,19 +100,40 @@ private slots:
         QVERIFY(Dialog.Filter.endsWith("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT"));
     }
 
-    // The open book's own file, also in other letter case, is never an export target.
+    // The open book's own file is never an export target, however the path reaches it: through
+    // a linked folder, "..", or a second link. Letter case counts where the file system counts it.
+    void ExportAufOffeneDatei_data() {
+        QTest::addColumn<QString>("Ziel");
+        QTest::addColumn<bool>("Abgelehnt");
+        QTest::newRow("derselbe Pfad") << "buch.zwd" << true;
+        QTest::newRow("verlinkter Ordner") << "verweis/buch.zwd" << true;
+        QTest::newRow("..") << "unter/../buch.zwd" << true;
+        QTest::newRow("zweiter Link") << "zweit.zwd" << true;
+#ifdef Q_OS_WIN
+        QTest::newRow("andere Schreibweise") << "BUCH.ZWD" << true;
+#else
+        QTest::newRow("andere Schreibweise") << "BUCH.ZWD" << false;
+#endif
+    }
     void ExportAufOffeneDatei() {
+        QFETCH(QString, Ziel);
+        QFETCH(bool, Abgelehnt);
         BuchMitZweiMarken();
+        QFile::remove(Pfad("verweis"));
+        QFile::remove(Pfad("zweit.zwd"));
+        QFile::remove(Pfad("BUCH.ZWD"));
+        QVERIFY(QFile::link(Ordner.path(), Pfad("verweis")));
+        QVERIFY(QFile::link(Buchpfad, Pfad("zweit.zwd")));
+        QVERIFY(QDir(Ordner.path()).mkpath("unter"));
         const QByteArray Vorher = Inhalt(Buchpfad);
-        for (const QString &Ziel : {Buchpfad, Buchpfad.toLower(), Buchpfad.toUpper()}) {
-            P->Meldungen.clear();
-            Exportieren(Ziel, 2);
+        Exportieren(Pfad(Ziel), 2);
+        if (Abgelehnt)
             QCOMPARE(
                 P->Texte(),
                 QStringList{"Die geöffnete Datei hat denselben Namen wie die zu erstellende!"});
-        }
+        else
+            QCOMPARE(P->Texte(), QStringList{Erstellt(Pfad(Ziel))});
         QCOMPARE(Inhalt(Buchpfad), Vorher);
-        QVERIFY(!QFile::exists(Buchpfad.toUpper()));
     }
 
     // An existing text file with the text type: one Yes/No question.
@@ -193,7 +214,8 @@ private slots:
         QCOMPARE(P->Meldungen.last().Art, TMeldungsArt::Fehler);
     }
 
-    // A read-only target is replaced.
+    // The export dialog refuses a write-protected file with a message and lets the user choose
+    // again; the file stays as it was.
     void ExportUeberSchreibgeschuetzt() {
         BuchMitZweiMarken();
         TOhneRootRechte Rechte;
@@ -204,9 +226,12 @@ private slots:
         const QString Ziel = Eigen.filePath("fest.zwi");
         QVERIFY(Buch(1).SaveToFile(Ziel, false));
         QVERIFY(QFile::setPermissions(Ziel, QFile::ReadOwner));
-        P->Antworten << TKnopf::Nein;
-        Exportieren(Ziel, 2);
-        QCOMPARE(Vornamen(Gelesen(Ziel)), QStringList({"V0001", "V0003"}));
+        P->DateiAntworten << TDateiWahl{Ziel, 2} << std::nullopt;
+        Taste(QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + Ziel +
+                                         "\" ist schreibgeschützt!\r\nBitte wählen Sie einen "
+                                         "anderen Dateinamen."});
+        QCOMPARE(Vornamen(Gelesen(Ziel)), QStringList({"V0000"}));
     }
 
     void ExportOhneMarkeTutNichts() {
@@ -263,25 +288,46 @@ private slots:
         emit F->MenuDatei->aboutToHide();
     }
 
-    // A file of another format: the reader's message, and the book, its marks and its history
-    // stay. A vanished file passes without a message. The type chosen last is offered again.
+    // A file that cannot be imported: one of another format has the reader's message, a damaged
+    // address book or a vanished file the message that opening it gives; the book, its marks
+    // and its history stay. The type chosen last is offered again.
+    void ImportFehler_data() {
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::addColumn<bool>("FormatS");
+        QTest::newRow("anderes Format") << QByteArray("PK\x03\x04", 4) << true;
+        QTest::newRow("beschädigt") << QByteArray("\x00\x05ZWV01\x00\x09"
+                                                  "Adre",
+                                                  13)
+                                    << false;
+        QTest::newRow("verschwunden") << QByteArray() << false;
+    }
     void ImportFehler() {
+        QFETCH(QByteArray, Inhalt);
+        QFETCH(bool, FormatS);
         BuchMitZweiMarken();
         const int Schritte = F->UndoDaten.Count();
-        const QString Fremd = Pfad("fremd.zwi");
-        QFile Datei(Fremd);
-        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write("PK\x03\x04") == 4);
-        Datei.close();
-        P->DateiAntworten << TDateiWahl{Fremd, 3};
+        const QString Datei = Pfad("fehler.zwi");
+        QFile::remove(Datei);
+        if (!Inhalt.isEmpty()) {
+            QFile Schreiben(Datei);
+            QVERIFY(Schreiben.open(QIODevice::WriteOnly));
+            QCOMPARE(Schreiben.write(Inhalt), Inhalt.size());
+        }
+        P->DateiAntworten << TDateiWahl{Datei, 3};
         Taste(QKeySequence(QStringLiteral("Ctrl+I")));
         QCOMPARE(P->Texte().size(), 1);
-        QVERIFY(P->Texte()[0].startsWith("Das Dateiformat ist unbekannt!"));
-        Importieren(Pfad("fehlt.zwi"));
-        QCOMPARE(P->Texte().size(), 1);
-        QCOMPARE(P->Dialoge.last().FilterIndex, 3);
+        if (FormatS)
+            QVERIFY(P->Texte()[0].startsWith("Das Dateiformat ist unbekannt!"));
+        else
+            QCOMPARE(P->Texte()[0],
+                     QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden!").arg(Datei));
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
         QCOMPARE(F->UndoDaten.Count(), Schritte);
         QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"V0001", "V0003"}));
         QCOMPARE(F->Daten.Count(), 5);
+        P->DateiAntworten << std::nullopt;
+        Taste(QKeySequence(QStringLiteral("Ctrl+I")));
+        QCOMPARE(P->Dialoge.last().FilterIndex, 3);
     }
 };
 

@@ -1,13 +1,16 @@
 // What leaves the viewer: the saved files in the three file types, and the printed pages.
 
+#include "OhneRootRechte.h"
 #include "ReAnsichtFixture.h"
 #include "TestRegister.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TKnopf)
@@ -123,6 +126,27 @@ private slots:
                      .arg(QDir::toNativeSeparators(Pfad)));
         QVERIFY(F->isVisible());
         QVERIFY(F->RichEdit1->toPlainText().startsWith(QStringLiteral("Anna Bär")));
+    }
+
+    // A write-protected file is refused by the dialog, which then takes the next name.
+    void SchreibgeschuetztAbgelehnt() {
+        TOhneRootRechte Rechte;
+        if (!Rechte.Wirksam())
+            QSKIP(qPrintable(Rechte.Grund()));
+        QTemporaryDir Eigen;
+        QVERIFY(Eigen.isValid());
+        const QString Fest = Eigen.filePath(QStringLiteral("fest.txt"));
+        const QString Frei = Eigen.filePath(QStringLiteral("frei.txt"));
+        QFile Alt(Fest);
+        QVERIFY(Alt.open(QIODevice::WriteOnly) && Alt.write("alt") == 3);
+        Alt.close();
+        QVERIFY(QFile::setPermissions(Fest, QFile::ReadOwner));
+        QVERIFY(Zeigen(Text));
+        P->DateiAntworten = {TDateiWahl{Fest, 2}, TDateiWahl{Frei, 2}};
+        F->Button2->click();
+        QCOMPARE(P->Texte(), QStringList{SchreibgeschuetztText(Fest)});
+        QCOMPARE(Lesen(Fest), QByteArray("alt"));
+        QVERIFY(QFile::exists(Frei));
     }
 
     // Without a printer the text can go to a PDF file, which needs no printer.
