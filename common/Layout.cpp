@@ -61,8 +61,8 @@ double Helligkeit(const QColor &AFarbe) {
            0.0722 * Linear(AFarbe.blueF());
 }
 
-// Text in the colour of its background cannot be read: then it is drawn in black or white,
-// whichever stands out more from the background.
+} // namespace
+
 QColor LesbareTextFarbe(const QColor &ATextFarbe, const QColor &AHintergrund) {
     if (ATextFarbe.rgb() != AHintergrund.rgb())
         return ATextFarbe;
@@ -71,8 +71,6 @@ QColor LesbareTextFarbe(const QColor &ATextFarbe, const QColor &AHintergrund) {
     const double GegenWeiss = 1.05 / (L + 0.05);
     return GegenWeiss > GegenSchwarz ? QColor(Qt::white) : QColor(Qt::black);
 }
-
-} // namespace
 
 void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
                              const QColor &AHintergrund) {

@@ -1,6 +1,7 @@
 #pragma once
 // Measuring for windows that lay themselves out from the program font.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -19,6 +20,10 @@ int GetTextWidth(const QFont &AFont, const QString &AText);
 // itself and everything else keep the system's look. Text is never drawn in the background's own
 // colour: then it is black or white, whichever stands out more. Only the window's own controls
 // change, not those of the dialogs it owns.
+// Text in the colour of its background cannot be read: then it is drawn in black or white,
+// whichever stands out more from the background; any other colour stays.
+QColor LesbareTextFarbe(const QColor &ATextFarbe, const QColor &AHintergrund);
+
 void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
                              const QColor &AHintergrund);
 

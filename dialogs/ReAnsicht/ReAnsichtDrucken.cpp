@@ -2,6 +2,7 @@
 // text goes out in the text area's font as a job named after the window. Without a printer the
 // text can go to a PDF file instead.
 
+#include "Layout.h"
 #include "ReAnsicht.h"
 #include "TextDrucken.h"
 
@@ -44,8 +45,10 @@ void TReAnsichtForm::Button1Click() {
         // The whole text goes out, whatever range was entered in the dialog.
         Printer.setPrintRange(QPrinter::AllPages);
         Printer.setDocName(QStringLiteral("Drucke %1").arg(windowTitle()));
-        if (!TextDrucken(Printer, Volltext(), RichEdit1->font(),
-                         RichEdit1->palette().color(QPalette::Text)) &&
+        // Paper is white: text shown white on a dark background goes out in black.
+        const QColor Farbe =
+            LesbareTextFarbe(RichEdit1->palette().color(QPalette::Text), Qt::white);
+        if (!TextDrucken(Printer, Volltext(), RichEdit1->font(), Farbe) &&
             !Printer.outputFileName().isEmpty())
             DateiFehler(Printer.outputFileName());
     }
