@@ -44,7 +44,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix (takes a minute)."
     timeout 600 "$wine" wineboot -i >/dev/null 2>&1 || true
     # The server writes the registry files when it ends.
-    timeout 120 wineserver -w
+    timeout 300 wineserver -w || true
     [ -f "$WINEPREFIX/system.reg" ] || ueberspringen "Wine could not create its prefix."
 fi
 # A server left over from an aborted run goes first.
@@ -62,7 +62,7 @@ null_treiber_gewaehlt() {
 if ! null_treiber_gewaehlt; then
     timeout 300 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 ||
         true
-    timeout 120 wineserver -w
+    timeout 300 wineserver -w || true
     if ! null_treiber_gewaehlt; then
         echo "FAILED: Wine did not keep the null graphics driver in $WINEPREFIX/user.reg."
         exit 1
