@@ -44,22 +44,39 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix (takes a minute)."
     timeout 600 "$wine" wineboot -i >/dev/null 2>&1 || true
     # The server writes the registry files when it ends.
-    timeout 120 wineserver -w
+    timeout 300 wineserver -w || true
     [ -f "$WINEPREFIX/system.reg" ] || ueberspringen "Wine could not create its prefix."
 fi
-# One server for all runs, ended by the trap; one left over from an aborted run goes first.
+# A server left over from an aborted run goes first.
 timeout 60 wineserver -k 2>/dev/null || true
+
+# Windows without graphics. The desktop reads the graphics driver from the registry once, when the
+# first program of a server needs it, and keeps it until that server ends: a desktop made before
+# the null driver was chosen refuses every window. So the choice is made in a server of its own,
+# which writes it to the prefix when it ends, and every later server starts with it.
+null_treiber_gewaehlt() {
+    awk '/^\[/ { drivers = ($0 ~ /^\[Software\\\\Wine\\\\Drivers\]/) }
+         drivers && $0 == "\"Graphics\"=\"null\"" { found = 1 }
+         END { exit !found }' "$WINEPREFIX/user.reg"
+}
+if ! null_treiber_gewaehlt; then
+    timeout 300 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 ||
+        true
+    timeout 300 wineserver -w || true
+    if ! null_treiber_gewaehlt; then
+        echo "FAILED: Wine did not keep the null graphics driver in $WINEPREFIX/user.reg."
+        exit 1
+    fi
+fi
+# One server for all runs, ended by the trap.
 wineserver -p
 
-# Windows without graphics, and the JAWS stand-in as the automation object's in-process server.
-# Wine reads COM classes from the machine's part of the registry only.
+# The JAWS stand-in as the automation object's in-process server. Wine reads COM classes from the
+# machine's part of the registry only.
 registrierung=$arbeit/registrierung.reg
 jaws_dll=$(windows_pfad "$bau/wine/JawsAttrappe.dll")
 cat >"$registrierung" <<REG
 REGEDIT4
-
-[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]
-"Graphics"="null"
 
 [HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{CCE5B1E5-B2ED-45D5-B09F-8EC54B75ABF4}\\InprocServer32]
 @="${jaws_dll//\\/\\\\}"
