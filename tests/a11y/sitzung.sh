@@ -39,6 +39,12 @@ if [ "${1:-}" != --im-bus ]; then
     warte_bis "$START_FRIST" test -s "$ZW_ARBEIT/display" ||
         { cat "$ZW_ARBEIT/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=:$(head -n1 "$ZW_ARBEIT/display")
+    # A German keyboard map, as the program's users have: the German letters then have keys of
+    # their own. On the US map the accessibility bus types each of them by lending it a spare key
+    # for a moment, and a program slowed by the sanitizers may read that key only after it has
+    # been taken back, so the letter never arrives.
+    setxkbmap -layout de -variant nodeadkeys ||
+        { echo "the German keyboard map could not be loaded" >&2; exit 1; }
     # A window manager, as on every desktop: it gives the focus back to the window below when a
     # dialog closes. Without key bindings of its own, so that every key reaches the program.
     : >"$ZW_ARBEIT/keine-tasten"
