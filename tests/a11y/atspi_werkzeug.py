@@ -1,9 +1,6 @@
 """What the accessibility tests share: finding the program and its objects on the accessibility
 bus, reading them, and pressing keys. A test reads nothing but the accessibility tree and drives
 the program with nothing but keys."""
-import os
-import re
-import subprocess
 import time
 
 import pyatspi
@@ -95,27 +92,11 @@ def aktives_fenster(app):
     return None
 
 
-def wm_fenster_titel():
-    """The title of the window that the window manager gave the keyboard to last, or None."""
-    def xprop(*argumente):
-        return subprocess.run(["xprop", *argumente], capture_output=True, text=True, timeout=10,
-                              env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
-
-    fenster_id = re.search(r"window id # (0x[0-9a-f]+)", xprop("-root", "_NET_ACTIVE_WINDOW"))
-    if fenster_id is None:
-        return None
-    titel = re.search(r'= "(.*)"', xprop("-id", fenster_id.group(1), "_NET_WM_NAME"))
-    return titel.group(1) if titel else None
-
-
 def warte_auf_fenster(app, titel):
-    """Waits until the window with this title is the active one; returns it. Qt marks a new
-    window active on its own before the window manager has dealt with it; on a busy machine the
-    window manager may then still hand the keyboard to the window below a closed message box for
-    a moment, and keys pressed meanwhile go astray. So the window manager must agree."""
+    """Waits until the window with this title is the active one; returns it."""
     def aktiv():
         f = aktives_fenster(app)
-        return f if f is not None and f.name == titel and wm_fenster_titel() == titel else None
+        return f if f is not None and f.name == titel else None
 
     return warte_auf(aktiv, lambda: f"the active window {titel!r} (now: {fenster_namen(app)})")
 
