@@ -1,34 +1,34 @@
 #include "DateiSchreiber.h"
 
-TDateiSchreiber::TDateiSchreiber(const QString &AFilename) : Datei(AFilename) {
-    Datei.setDirectWriteFallback(true);
+TDateiSchreiber::TDateiSchreiber(const QString &AFilename) : FDatei(AFilename) {
+    FDatei.setDirectWriteFallback(true);
     // Buffered, the last block would reach the disk only inside commit(), which does not report
     // a failure of that write.
-    Ok = Datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    FOkS = FDatei.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 TDateiSchreiber::~TDateiSchreiber() {
     // Left open, QSaveFile would delete a file written in place.
-    if (Datei.isOpen()) {
-        Datei.cancelWriting();
-        Datei.commit();
+    if (FDatei.isOpen()) {
+        FDatei.cancelWriting();
+        FDatei.commit();
     }
 }
 
 bool TDateiSchreiber::Schreibe(const QByteArray &ABytes) {
-    if (Ok)
-        Ok = Datei.write(ABytes) == ABytes.size();
-    return Ok;
+    if (FOkS)
+        FOkS = FDatei.write(ABytes) == ABytes.size();
+    return FOkS;
 }
 
 bool TDateiSchreiber::Abschliessen() {
-    if (!Datei.isOpen())
+    if (!FDatei.isOpen())
         return false;
-    if (!Ok)
-        Datei.cancelWriting();
+    if (!FOkS)
+        FDatei.cancelWriting();
     // commit() also closes a file written in place; its close error shows only in error().
-    const bool Fertig = Datei.commit() && Datei.error() == QFileDevice::NoError;
-    return Ok && Fertig;
+    const bool Fertig = FDatei.commit() && FDatei.error() == QFileDevice::NoError;
+    return FOkS && Fertig;
 }
 
 bool SchreibeDatei(const QString &AFilename, const QByteArray &AInhalt) {

@@ -23,8 +23,8 @@ public:
     bool Abschliessen();
 
 private:
-    QSaveFile Datei;
-    bool Ok = false;
+    QSaveFile FDatei;
+    bool FOkS = false;
 };
 
 // Replaces the file AFilename with AInhalt as TDateiSchreiber does; true when it was written
