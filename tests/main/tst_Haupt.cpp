@@ -412,7 +412,7 @@ private slots:
         for (QAction *Aktion : F->MenuDatei->actions())
             Texte << (Aktion->isSeparator() ? QString("-") : Aktion->text());
         QCOMPARE(Texte,
-                 (QStringList{"Ö&ffnen...", "&Speichern", "Speichern &unter...", "&Importieren...",
+                 (QStringList{"Ö&ffnen…", "&Speichern", "Speichern &unter…", "&Importieren…",
                               "S&chließen", "-", "&1 " + B, "&2 " + A, "-", "&Beenden"}));
         QFile::remove(A);
         F->MenuDatei->actions()[7]->trigger();

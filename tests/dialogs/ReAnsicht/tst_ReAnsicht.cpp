@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(Texte, QStringList({"&Seitenumbruch einfügen|Ctrl+S", "Seitenumbrüche entfernen|",
                                      "Kopieren|Ctrl+C", "Ausschneiden|Ctrl+X", "Einfügen|Ctrl+V",
                                      "Alles &markieren|Ctrl+A", "Rückgängig|Ctrl+Z",
-                                     "&Drucken...|Ctrl+P", "Speichern &unter...|Ctrl+U"}));
+                                     "&Drucken…|Ctrl+P", "Speichern &unter…|Ctrl+U"}));
 
         // An empty text with text on the clipboard: only paste and the page break.
         QGuiApplication::clipboard()->setText(QStringLiteral("aus der Ablage"));
