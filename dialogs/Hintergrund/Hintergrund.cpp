@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -131,7 +132,8 @@ void THintergrundForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATex
 
 // The buttons are as wide as the longer caption needs, the window as wide as the two buttons
 // with the margin around and between them, and the list shows twenty lines. On a screen too small
-// for that, the second button goes below the first and the list shows what room is left.
+// for that, the second button goes below the first and the list shows what room is left. The
+// list is never narrower than its longest name.
 void THintergrundForm::SchalterEinrichten() {
     const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
     const QString Caption1 = StripAmpersand(Button1->text());
@@ -142,8 +144,12 @@ void THintergrundForm::SchalterEinrichten() {
 
     const QSize Raum = Arbeitsflaeche(this);
     const bool NebeneinanderS = 3 * FRand + 2 * KnopfBreite <= Raum.width();
-    const int Breite = NebeneinanderS ? 3 * FRand + 2 * KnopfBreite
-                                      : std::min(2 * FRand + KnopfBreite, Raum.width());
+    // The list at least as wide as its longest name with the scroll bar beside it.
+    const int ListeBreite = ListBox1->sizeHintForColumn(0) + 2 * ListBox1->frameWidth() +
+                            ListBox1->verticalScrollBar()->sizeHint().width();
+    const int Breite = std::min(Raum.width(), std::max(NebeneinanderS ? 3 * FRand + 2 * KnopfBreite
+                                                                      : 2 * FRand + KnopfBreite,
+                                                       ListeBreite + 2 * FRand));
     const int KnoepfeHoehe = NebeneinanderS ? KnopfHoehe : 2 * KnopfHoehe + FRand;
 
     const int Zeile = GetControlHeight(ListBox1->font(), ListBox1);
