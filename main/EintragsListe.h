@@ -10,10 +10,17 @@ class TEintragsListe : public QTreeView {
 public:
     using QTreeView::QTreeView;
 
+    // Focuses and marks the row of AZeile alone, which also becomes the start of the marks that
+    // Shift with an arrow key extends, as after a click; whatever keys are held meanwhile.
+    void ZeileWaehlen(const QModelIndex &AZeile);
+
 protected:
     void focusInEvent(QFocusEvent *AEvent) override;
     QModelIndex moveCursor(CursorAction ACursorAction, Qt::KeyboardModifiers AModifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &AIndex,
+                                                         const QEvent *AEvent) const override;
 
 private:
     bool FFokusKommtS = false;
+    bool FZeileWaehlenS = false;
 };

@@ -237,6 +237,7 @@ private:
     void MenuBefehleFreigeben(QMenu *AMenu);
     void MenuSortNrClick(QAction *ASender);
     void MenuSortAufAbClick(QAction *ASender);
+    void Sortieren();
     bool HatAenderungen() const;
     bool SpeicherFrage();
     bool Schreiben();

@@ -190,34 +190,55 @@ private slots:
         QCOMPARE(Breiten, (QList<int>{129, 139, 129, 119, 119, 119, 119, 119}));
     }
 
-    // Every sort command sorts again, focuses and marks the first row only, and a header click
-    // never changes the direction.
+    // Every sort command sorts again and keeps the focused entry focused, marked alone; a header
+    // click never changes the direction.
     void SortBefehle() {
         Oeffnen(BuchDatei("fuenf.zwd", 5));
         QCOMPARE(F->Daten.Liste[0].Vorname, QString("V0000"));
         F->SetItemIndex(3);
         Markiere(1);
+        const auto Fokussiert = [this] { return F->Daten.Liste[F->ItemIndex()].Vorname; };
         F->MenuSortNr[snNachname]->trigger();
         QCOMPARE(F->SortNr(), snNachname);
         QCOMPARE(F->Daten.Liste[0].Nachname, QString("N1"));
-        QCOMPARE(F->ItemIndex(), 0);
-        QCOMPARE(Status(), QString("Eintrag: 1/5|1 markiert"));
+        QCOMPARE(Fokussiert(), QString("V0003"));
+        QCOMPARE(Status(), QString("Eintrag: 2/5|1 markiert"));
 
         F->MenuSortAb->trigger();
         QVERIFY(!F->SortAufS());
         QCOMPARE(F->Daten.Liste[0].Nachname, QString("N5"));
         Markiere(2);
         F->MenuSortAb->trigger();
-        QCOMPARE(Status(), QString("Eintrag: 1/5|1 markiert"));
+        QCOMPARE(Status(), QString("Eintrag: 4/5|1 markiert"));
 
         for (int Klick = 0; Klick < 2; ++Klick) {
             F->ListView1->header()->sectionClicked(0);
             QCOMPARE(F->SortNr(), snVorname);
             QVERIFY(!F->SortAufS());
             QCOMPARE(F->Daten.Liste[0].Vorname, QString("V0004"));
+            QCOMPARE(Fokussiert(), QString("V0003"));
             QVERIFY(F->MenuSortNr[snVorname]->isChecked());
             QVERIFY(F->MenuSortAb->isChecked());
         }
+    }
+
+    // In a long list the focused entry is scrolled into view at its new row, and Shift+Down marks
+    // from there; without a focused entry the first row becomes focused.
+    void SortBehaeltPlatz() {
+        Oeffnen(BuchDatei("lang.zwd", 400));
+        F->SetItemIndex(390);
+        Taste(Qt::Key_Up);
+        F->MenuSortNr[snNachname]->trigger();
+        const QModelIndex Fokus = F->ListView1->currentIndex();
+        QCOMPARE(F->Daten.Liste[Fokus.row()].Vorname, QString("V0389"));
+        QVERIFY(Fokus.row() != 389);
+        QVERIFY(F->ListView1->viewport()->rect().contains(F->ListView1->visualRect(Fokus)));
+        Taste(QKeySequence(Qt::SHIFT | Qt::Key_Down));
+        QCOMPARE(Status(), QString("Eintrag: %1/400|2 markiert").arg(Fokus.row() + 2));
+
+        F->SetItemIndex(-1);
+        F->MenuSortAb->trigger();
+        QCOMPARE(F->ItemIndex(), 0);
     }
 
     void SpeichernNurMitAenderungen() {
