@@ -29,7 +29,6 @@ TAenderungenForm::TAenderungenForm(QWidget *AParent) : QWidget(AParent, Qt::Wind
     // Read-only, but the caret still moves, so that a screen reader reads line by line.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo1->setTabChangesFocus(true);
-    Memo1->setAccessibleName(QStringLiteral("Programm-Änderungen"));
     // Three quarters of the work area, on the middle of the screen.
     const QRect Flaeche = QGuiApplication::primaryScreen()->availableGeometry();
     resize(Flaeche.width() * 3 / 4, Flaeche.height() * 3 / 4);
@@ -41,9 +40,16 @@ bool TAenderungenForm::Laden(const QString &AFilename) {
     if (!Datei.open(QIODevice::ReadOnly))
         return false;
     FFilename = AFilename;
-    setWindowTitle(QStringLiteral("%1 - Programm-Änderungen").arg(QFileInfo(AFilename).fileName()));
-    Memo1->setPlainText(Text(Datei.readAll()));
+    TextZeigen(QStringLiteral("%1 - Programm-Änderungen").arg(QFileInfo(AFilename).fileName()),
+               QStringLiteral("Programm-Änderungen"), Text(Datei.readAll()));
     return true;
+}
+
+void TAenderungenForm::TextZeigen(const QString &ATitel, const QString &AName,
+                                  const QString &AText) {
+    setWindowTitle(ATitel);
+    Memo1->setAccessibleName(AName);
+    Memo1->setPlainText(AText);
 }
 
 void TAenderungenForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
