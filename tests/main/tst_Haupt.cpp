@@ -6,6 +6,7 @@
 #include "ResConst.h"
 #include "TestRegister.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,6 +71,31 @@ private slots:
         const QAbstractItemModel *M = F->ListView1->model();
         QCOMPARE(M->index(0, 0).data(Qt::AccessibleTextRole).toString(), Satz);
         QVERIFY(M->index(0, 1).data(Qt::AccessibleTextRole).isNull());
+    }
+
+    // A screen reader meets the list as a list of entries: one item per row, named by its
+    // sentence and its place, focused and marked as the row is; a change of the rows renames the
+    // items. (What a screen reader is told when the focus moves, tests/a11y checks.)
+    void ListeFuerScreenReader() {
+        Oeffnen(BuchDatei("drei.zwd", 3));
+        QAccessibleInterface *Liste = QAccessible::queryAccessibleInterface(F->ListView1);
+        QCOMPARE(Liste->role(), QAccessible::List);
+        QCOMPARE(Liste->text(QAccessible::Name), QString("Einträge"));
+        QCOMPARE(Liste->childCount(), 3);
+        QAccessibleInterface *Zeile = Liste->child(1);
+        QCOMPARE(Zeile->role(), QAccessible::ListItem);
+        QCOMPARE(Zeile->text(QAccessible::Name), QString("V0001 N2, 2 von 3"));
+        QCOMPARE(Zeile->parent(), Liste);
+        QCOMPARE(Liste->indexOfChild(Zeile), 1);
+        QCOMPARE(Liste->childAt(Zeile->rect().center().x(), Zeile->rect().center().y()), Zeile);
+        F->SetItemIndex(1);
+        QVERIFY(Zeile->state().focused && Zeile->state().selected);
+        QVERIFY(!Liste->child(2)->state().focused && !Liste->child(2)->state().selected);
+        QCOMPARE(Liste->focusChild(), Zeile);
+
+        Taste(QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(Liste->childCount(), 2);
+        QCOMPARE(Liste->child(1)->text(QAccessible::Name), QString("V0002 N1, 2 von 2"));
     }
 
     void LeeresBuch() {
