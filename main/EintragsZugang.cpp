@@ -24,7 +24,7 @@ public:
         return FListe && FListe->model() && FZeile < FListe->model()->rowCount();
     }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return FListe->window()->windowHandle(); }
+    QWindow *window() const override { return FListe ? FListe->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override {
         return QAccessible::queryAccessibleInterface(FListe);
     }
