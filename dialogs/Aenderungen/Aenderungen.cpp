@@ -29,6 +29,7 @@ TAenderungenForm::TAenderungenForm(QWidget *AParent) : QWidget(AParent, Qt::Wind
     // Read-only, but the caret still moves, so that a screen reader reads line by line.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Programm-Änderungen"));
     // Three quarters of the work area, on the middle of the screen.
     const QRect Flaeche = QGuiApplication::primaryScreen()->availableGeometry();
     resize(Flaeche.width() * 3 / 4, Flaeche.height() * 3 / 4);
