@@ -59,28 +59,45 @@ class Mitschrift:
         print(f"ok: after {nach} Orca said {zeile!r}", flush=True)
 
 
+def eigener_prozessraum():
+    """The command prefix that runs Orca in a process namespace of its own, or [] where none can be
+    made. Orca refuses to start while any other Orca of the same user runs anywhere on the machine
+    (a second test run, a developer's own screen reader); in its own namespace it sees only itself."""
+    praefix = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    try:
+        subprocess.run(praefix + ["true"], check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=30)
+    except (OSError, subprocess.SubprocessError):
+        return []
+    return praefix
+
+
 def orca_starten(arbeit):
-    """Starts the speech server and Orca; returns both processes and the transcript."""
+    """Starts the speech server and Orca; returns both processes and the transcript. On failure
+    neither is left running."""
     sockel = os.path.join(arbeit, "ssip.sock")
     mitschrift = Mitschrift(os.path.join(arbeit, "gesprochen.txt"))
     hier = os.path.dirname(os.path.abspath(__file__))
     server = subprocess.Popen([sys.executable, os.path.join(hier, "ssip_attrappe.py"), sockel,
                                mitschrift.datei])
-    warte_auf(lambda: os.path.exists(sockel), "the speech server's socket")
-    umgebung = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{sockel}")
-    with open(os.path.join(arbeit, "orca.log"), "w") as log:
-        orca = subprocess.Popen(["orca", "-e", "braille-monitor", "-u",
-                                 os.path.join(arbeit, "orca-einstellungen")],
-                                env=umgebung, stdout=log, stderr=subprocess.STDOUT)
+    orca = None
     try:
+        warte_auf(lambda: os.path.exists(sockel), "the speech server's socket")
+        umgebung = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{sockel}")
+        with open(os.path.join(arbeit, "orca.log"), "w") as log:
+            orca = subprocess.Popen(eigener_prozessraum() + [
+                "orca", "-e", "braille-monitor", "-u", os.path.join(arbeit, "orca-einstellungen")],
+                env=umgebung, stdout=log, stderr=subprocess.STDOUT)
         warte_auf(lambda: mitschrift.zeilen() or orca.poll() is not None,
                   "Orca's first words", ORCA_START_FRIST)
-    except Fehlschlag:
-        orca.kill()
+        if orca.poll() is not None:
+            with open(os.path.join(arbeit, "orca.log")) as log:
+                raise Fehlschlag(f"Orca ended at start with {orca.returncode}:\n{log.read()}")
+    except BaseException:
+        if orca is not None:
+            beenden(orca)
+        beenden(server)
         raise
-    if orca.poll() is not None:
-        with open(os.path.join(arbeit, "orca.log")) as log:
-            raise Fehlschlag(f"Orca ended at start with {orca.returncode}:\n{log.read()}")
     print(f"ok: Orca started and said {mitschrift.zeilen()[0]!r}", flush=True)
     return server, orca, mitschrift
 
