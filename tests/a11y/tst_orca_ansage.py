@@ -20,6 +20,8 @@ ANSAGE_FRIST = 60  # seconds Orca may take to speak after a key
 NEU_LABELS = ["Vorname*:", "Nachname*:", "Straße/Hausnr.:", "Plz/Ort:", "Land:", "Telefon/Fax:",
               "E-Mail:", "Internet:", "Infos:"]
 SUCHEN_LABEL = "Suchtext:"
+# The new entry's row, as the list names it: its sentence and its place.
+NEUE_ZEILE = "Anna Berg, 1 von 1"
 # Around the search dialog from the search text: what Orca names at each Tab.
 SUCHEN_RUNDE = ["Groß-/Kleinschreibung", "Richtung:", "OK", "Abbrechen", SUCHEN_LABEL]
 
@@ -123,8 +125,24 @@ def eintragsdialog(app, mitschrift):
     taste("tab")
     mitschrift.erwarte("OK", "Tab from the notes")
     warte_auf_knopf(dialog, "OK")
+    geschlossen = len(mitschrift.zeilen())
     taste("enter")
     warte_auf_fenster(app, "KeinName - Zettelwerk V1.11")
+    mitschrift.erwarte(NEUE_ZEILE, "closing the entry dialog with OK")
+    return geschlossen
+
+
+def zeile_einmal(mitschrift, ab):
+    """What Orca said from line ab until the search dialog: the new row once, with its place,
+    none of its cells again, and no tree."""
+    zeilen = mitschrift.zeilen()[ab:]
+    gesagt = zeilen[:next(i for i, z in enumerate(zeilen) if SUCHEN_LABEL in z)]
+    zeilen_des_eintrags = [z for z in gesagt if "Anna" in z or "Berg" in z]
+    if len(zeilen_des_eintrags) != 1 or NEUE_ZEILE not in zeilen_des_eintrags[0]:
+        raise Fehlschlag(f"Orca did not speak the row once as {NEUE_ZEILE!r}: {gesagt!r}")
+    if any("tree" in z.lower() or "baum" in z.lower() for z in gesagt):
+        raise Fehlschlag(f"Orca calls the list a tree: {gesagt!r}")
+    print(f"ok: Orca spoke the new row once: {zeilen_des_eintrags[0]!r}", flush=True)
 
 
 def suchdialog(app, mitschrift):
@@ -148,8 +166,9 @@ def main():
     server, orca, mitschrift = orca_starten(arbeit)
     try:
         app = programm()
-        eintragsdialog(app, mitschrift)
+        geschlossen = eintragsdialog(app, mitschrift)
         suchdialog(app, mitschrift)
+        zeile_einmal(mitschrift, geschlossen)
     except Fehlschlag:
         with open(os.path.join(arbeit, "orca.log")) as log:
             print("Orca's own output:\n" + log.read()[-4000:], flush=True)
