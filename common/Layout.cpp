@@ -1,6 +1,7 @@
 #include "Layout.h"
 #include "Kontrast.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -107,6 +108,11 @@ void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor
                 Palette.setColor(Rolle, AHintergrund);
             for (QPalette::ColorRole Rolle : {QPalette::Text, QPalette::WindowText})
                 Palette.setColor(Rolle, TextFarbe);
+            // Check boxes and radio buttons fill their background in the button colour.
+            if (qobject_cast<QAbstractButton *>(Control)) {
+                Palette.setColor(QPalette::Button, AHintergrund);
+                Palette.setColor(QPalette::ButtonText, TextFarbe);
+            }
             // The selection and the focus frame are drawn in the highlight colour: it must stand
             // out from the background, also where the window is not active.
             for (QPalette::ColorGroup Gruppe : {QPalette::Active, QPalette::Inactive}) {
