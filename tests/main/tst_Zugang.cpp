@@ -184,6 +184,8 @@ class TZugangTest : public THauptTestBasis {
         F->GlobalFont =
             QFont(QStringLiteral("DejaVu Sans"), APunkte, AFettS ? QFont::Bold : QFont::Normal);
         F->SchriftartZuweisen();
+        // The status line with its texts, which it wraps where they do not fit.
+        Status();
         QWidget *W = AFenster.Holen(*F);
         if (AFenster.SchriftZuweisen) {
             AFenster.SchriftZuweisen(W, *F);
@@ -318,9 +320,8 @@ private slots:
         Schliessen(W);
         if (Nr == 0 && Punkte == 72 && W->screen()->availableGeometry().height() < 1000)
             QEXPECT_FAIL("",
-                         "768 pixels hold about six lines of 72 pt: the menu bar, the status "
-                         "line's wrapped hint, two rows of buttons and the list do not fit "
-                         "together",
+                         "768 pixels hold about six lines of 72 pt: the menu bar, the wrapped "
+                         "status line, two rows of buttons and the list do not fit together",
                          Continue);
         QCOMPARE(Befunde.join(u'\n'), QString());
     }
