@@ -33,6 +33,7 @@ class TNeuForm;
 class TReAnsichtForm;
 class TSuchenForm;
 struct TDateiDialog;
+enum class TImportArt;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -264,7 +265,12 @@ private:
     bool EintragsDialog(const QString &ACaption, const TDatenRec *ADatenRec);
     void EintragAufnehmen(const TDatenRec &ADatenRec, int AAltNr);
     void VerlaufLadenSpeichern(bool LadenS);
-    void ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, bool TxtS);
+    void ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, int ATyp);
+    // Adds the read entries to the book as one undo step, marks them and shows the message that
+    // AMeldung makes from the number of entries added.
+    void ImportAufnehmen(const TDaten &AGelesen,
+                         const std::function<QString(int AHinzugefuegt)> &AMeldung);
+    void FremdImport(const QString &AFilename, TImportArt AArt);
     void UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
                            void (TForm1::*AKlick)(const QAction *));
     // The field AFeld of the focused entry; empty when no row has the focus.
