@@ -218,6 +218,11 @@ public:
     void Timer0Timer();
     // Handles the quit and activate requests that reach the program from outside.
     void Anfrage(int ANachricht);
+    // A book named by a later start (from the file manager): the program comes to the front and
+    // opens it as the open command does, with its save question and its messages.
+    void OeffnenAnfrage(const QString &AFilename);
+    // The book to open at start instead of the last one (the command line's argument).
+    QString StartDatei;
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -243,6 +248,10 @@ private:
     bool Schreiben();
     bool FormCloseQuery();
     void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
+    // Opens AFilename after the save question; a file that cannot be read gets its message.
+    void BuchOeffnen(const QString &AFilename);
+    // Takes the book just read into Daten as the open document.
+    void GeladenUebernehmen(const QString &AFilename);
     // Reads a book for the open and import commands. A file that cannot be read, or a damaged
     // address book, is reported with its path; one of another format has had the reader's
     // message.

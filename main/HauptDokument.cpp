@@ -257,12 +257,22 @@ void TForm1::MenuDateiOeffnenClick() {
     Dialog.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
     MerkeActiveControl();
     const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, Dialog);
-    if (Wahl && (!HatAenderungen() || SpeicherFrage())) {
-        TDaten Neu;
-        if (BuchLesen(Neu, Wahl->FileName))
-            OeffneDaten(Wahl->FileName, Neu);
-    }
+    if (Wahl)
+        BuchOeffnen(Wahl->FileName);
     SetActiveControl();
+}
+
+void TForm1::BuchOeffnen(const QString &AFilename) {
+    if (HatAenderungen() && !SpeicherFrage())
+        return;
+    TDaten Neu;
+    if (BuchLesen(Neu, AFilename))
+        OeffneDaten(AFilename, Neu);
+}
+
+void TForm1::OeffnenAnfrage(const QString &AFilename) {
+    ActivateVisibleForms(this);
+    BuchOeffnen(AFilename);
 }
 
 void TForm1::MenuDateiCloseClick() {
@@ -305,9 +315,13 @@ bool TForm1::Lade(const QString &AFilename) {
         SetFilename(Ordner);
         return true;
     }
+    GeladenUebernehmen(AFilename);
+    return true;
+}
+
+void TForm1::GeladenUebernehmen(const QString &AFilename) {
     SetFilename(AFilename);
     Daten.Sort(FSortNr, FSortAufS);
     SaveDaten.Assign(Daten);
     DateiStandMerken(AFilename, Daten);
-    return true;
 }
