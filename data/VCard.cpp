@@ -200,14 +200,14 @@ void Aufnehmen(TKontakt &K, const TEigenschaft &E) {
                                       Komponente(T, 3), Komponente(T, 4), Komponente(T, 5),
                                       Komponente(T, 6), Arten(E)};
     } else if (N == "TEL") {
-        QString Nummer = Einfach(E).trimmed();
+        QString Nummer = Einfach(E);
         if (Nummer.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
             Nummer = Nummer.mid(4);
         K.Telefone << TKontaktTelefon{Nummer, Arten(E)};
     } else if (N == "EMAIL") {
-        K.Mails << Einfach(E).trimmed();
+        K.Mails << Einfach(E);
     } else if (N == "URL") {
-        K.Webs << Einfach(E).trimmed();
+        K.Webs << Einfach(E);
     } else if (N == "NOTE") {
         K.Notiz = K.Notiz.isEmpty() ? Einfach(E) : K.Notiz + QLatin1Char('\n') + Einfach(E);
     } else if (N == "BDAY") {

@@ -53,7 +53,7 @@ TDaten ZufallsAdressen(QRandomGenerator &Z, int AAnzahl) {
     const QStringList Orte = {"",      "50667 Köln",  "D-80331 München", "Köln",
                               "12345", "1010 Wien 1", "50667  Köln",     "A 1"};
     const QStringList Nummern = {
-        "0221 123456", "+49 (0)170 1234", "030/555", "0800 1 (Hausmeister)", "1,5", "123;4"};
+        " / Fax 0221 123456", "+49 (0)170 1234", "030/555", "0800 1 (Hausmeister)", "1,5", "123;4"};
     const QStringList Arten = {"",
                                " (mobil)",
                                " (Fax)",
