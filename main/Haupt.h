@@ -109,6 +109,7 @@ public:
     TReAnsichtForm *ReAnsichtForm = nullptr;
     TSuchenForm *SuchenForm = nullptr;
     QPointer<TAenderungenForm> AenderungenForm; // the change history while it is shown
+    QPointer<TAenderungenForm> TastenhilfeForm; // the keyboard commands while they are shown
 
     QMenu *MenuDatei = nullptr;
     QAction *MenuDateiOeffnen = nullptr;
@@ -144,6 +145,7 @@ public:
     QAction *MenuAnsSchriftart = nullptr;
     QAction *MenuAnsHintergrund = nullptr;
     QMenu *MenuHilfe = nullptr;
+    QAction *MenuHilfeTasten = nullptr;
     QAction *MenuHilfeInfo = nullptr;
     QAction *MenuHilfeHomepage = nullptr;
     QAction *MenuHilfeUpdate = nullptr;
@@ -207,6 +209,7 @@ public:
     void MailItemClick(const QAction *ASender);
     void WebItemClick(const QAction *ASender);
     void MenuHilfeClick();
+    void MenuHilfeTastenClick();
     void MenuHilfeInfoClick();
     void MenuHilfeHomepageClick();
     void MenuHilfeUpdateClick();
@@ -243,6 +246,7 @@ private:
     void MenuBefehleFreigeben(QMenu *AMenu);
     void MenuSortNrClick(QAction *ASender);
     void MenuSortAufAbClick(QAction *ASender);
+    void Sortieren();
     bool HatAenderungen() const;
     bool SpeicherFrage();
     bool Schreiben();
