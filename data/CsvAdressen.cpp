@@ -440,7 +440,7 @@ TGeleseneKontakte LeseCsv(QByteArrayView ADaten) {
         // The kinds of Google's addresses are known only once the row is read.
         for (TKontaktAdresse &A : K.Adressen)
             A.Arten.removeAll(QString());
-        if (Beschaedigt || ZuEintrag(K) == TDatenRec())
+        if (Beschaedigt)
             ++Ergebnis.Beschaedigt;
         else
             Ergebnis.Kontakte << K;

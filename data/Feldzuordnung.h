@@ -64,7 +64,7 @@ struct TKontakt {
 // What a reader of vCard or CSV found in a file.
 struct TGeleseneKontakte {
     QList<TKontakt> Kontakte;
-    // Cards or rows skipped because they were damaged or held nothing.
+    // Cards or rows skipped because they were damaged (the import adds those that hold nothing).
     int Beschaedigt = 0;
     // Set when the file was refused as a whole: the reason, for the user.
     QString Fehler;

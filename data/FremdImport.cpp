@@ -57,21 +57,27 @@ TImportErgebnis ImportiereFremd(const QString &AFilename, TImportArt AArt) {
     const TGeleseneKontakte Gelesen = AArt == TImportArt::Csv ? LeseCsv(Inhalt) : LeseVCard(Inhalt);
     E.Beschaedigt = Gelesen.Beschaedigt;
     E.Fehler = Gelesen.Fehler;
-    if (E.Fehler.isEmpty() && Gelesen.Kontakte.isEmpty())
+    E.Daten.Liste.reserve(Gelesen.Kontakte.size());
+    for (const TKontakt &K : Gelesen.Kontakte) {
+        TDatenRec R = ZuEintrag(K);
+        // A card or row that gives no value is skipped as empty.
+        if (R == TDatenRec()) {
+            ++E.Beschaedigt;
+            continue;
+        }
+        if (AnBuchAnpassen(R))
+            E.Angepasst << Name(R);
+        E.Daten.Liste.append(std::move(R));
+    }
+    if (E.Fehler.isEmpty() && E.Daten.Liste.isEmpty())
         E.Fehler = AArt == TImportArt::Csv
                        ? QStringLiteral("Die Datei enthält keinen lesbaren Eintrag.")
                        : QStringLiteral("Die Datei enthält keine lesbare vCard.");
     if (!E.Fehler.isEmpty()) {
         if (E.Beschaedigt > 0)
             E.Fehler += QStringLiteral(" Beschädigt: %1.").arg(E.Beschaedigt);
-        return E;
-    }
-    E.Daten.Liste.reserve(Gelesen.Kontakte.size());
-    for (const TKontakt &K : Gelesen.Kontakte) {
-        TDatenRec R = ZuEintrag(K);
-        if (AnBuchAnpassen(R))
-            E.Angepasst << Name(R);
-        E.Daten.Liste.append(std::move(R));
+        E.Daten.Clear();
+        E.Angepasst.clear();
     }
     return E;
 }

@@ -140,6 +140,9 @@ QString Text(const TEigenschaft &E) {
 
 // Splits a structured value at unescaped semicolons, then resolves the escapes of each part.
 QStringList Komponenten(const QString &AText, bool AStrukturiert = true) {
+    // Most values hold no escape and no separator.
+    if (!AText.contains(QLatin1Char('\\')) && (!AStrukturiert || !AText.contains(QLatin1Char(';'))))
+        return {AText};
     QStringList Teile;
     QString Teil;
     for (qsizetype i = 0; i < AText.size(); ++i) {
@@ -225,10 +228,6 @@ void Aufnehmen(TKontakt &K, const TEigenschaft &E) {
     }
 }
 
-bool IstLeer(const TKontakt &K) {
-    return ZuEintrag(K) == TDatenRec();
-}
-
 // Reads the logical lines of the file one card at a time.
 class TVCardLeser {
 public:
@@ -303,7 +302,7 @@ private:
             }
         } else if (E->Name == "END" && Wert == "VCARD" && Tiefe > 0) {
             if (--Tiefe == 0) {
-                if (KarteBeschaedigt || IstLeer(Karte))
+                if (KarteBeschaedigt)
                     ++Ergebnis.Beschaedigt;
                 else
                     Ergebnis.Kontakte << Karte;
