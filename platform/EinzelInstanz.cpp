@@ -21,6 +21,10 @@ QString NamensKern(const QString &ATitel) {
     return QStringLiteral("zettelwerk-") + QString::fromLatin1(Hash);
 }
 
+// The request to open a book: this word, then the path in UTF-8 and Base64, so that no
+// character of a path can end the line.
+const QByteArray OeffnenKennung = QByteArrayLiteral("oeffnen ");
+
 } // namespace
 
 TEinzelInstanz::TEinzelInstanz(const QString &ATitel, QObject *AParent)
@@ -30,8 +34,14 @@ TEinzelInstanz::TEinzelInstanz(const QString &ATitel, QObject *AParent)
             connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
             connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] {
                 while (Socket->canReadLine()) {
+                    const QByteArray Zeile = Socket->readLine().trimmed();
+                    if (Zeile.startsWith(OeffnenKennung)) {
+                        emit OeffnenAnfrage(QString::fromUtf8(
+                            QByteArray::fromBase64(Zeile.mid(OeffnenKennung.size()))));
+                        continue;
+                    }
                     bool Ok = false;
-                    const int Nachricht = Socket->readLine().trimmed().toInt(&Ok);
+                    const int Nachricht = Zeile.toInt(&Ok);
                     if (Ok && (Nachricht == MsgQuitRequest || Nachricht == MsgActivateRequest))
                         emit Anfrage(Nachricht);
                 }
@@ -82,6 +92,14 @@ bool TEinzelInstanz::Lauschen() {
 }
 
 bool TEinzelInstanz::Senden(int ANachricht, int AWarteMs) const {
+    return SendeZeile(QByteArray::number(ANachricht), AWarteMs);
+}
+
+bool TEinzelInstanz::SendeOeffnen(const QString &APfad, int AWarteMs) const {
+    return SendeZeile(OeffnenKennung + APfad.toUtf8().toBase64(), AWarteMs);
+}
+
+bool TEinzelInstanz::SendeZeile(const QByteArray &AZeile, int AWarteMs) const {
     QLocalSocket Socket;
     const QDeadlineTimer Frist(AWarteMs);
     for (;;) {
@@ -93,7 +111,7 @@ bool TEinzelInstanz::Senden(int ANachricht, int AWarteMs) const {
             return false;
         QThread::msleep(25);
     }
-    Socket.write(QByteArray::number(ANachricht) + '\n');
+    Socket.write(AZeile + '\n');
     const bool Ok = Socket.waitForBytesWritten(AWarteMs);
     Socket.disconnectFromServer();
     return Ok;

@@ -8,6 +8,7 @@ PAKETE=(
     g++-mingw-w64-i686-posix
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian
     xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi matchbox-window-manager orca
+    python3-vobject
 )
 
 # The screen reader layer's test under Wine: 32-bit Wine for the program as it ships, 64-bit Wine

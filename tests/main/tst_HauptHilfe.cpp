@@ -97,7 +97,8 @@ private slots:
         const QStringList Zeilen = P->Meldungen[0].Text.split("\r\n");
         QCOMPARE(Zeilen.mid(0, 2),
                  QStringList({"Zettelwerk V1.11", "Ein Programm zur Verwaltung von Adressen."}));
-        QVERIFY(Zeilen.size() > 3);
+        QVERIFY(Zeilen.contains("Freie Software unter der GNU General Public License, Version 3 "
+                                "oder neuer (GPL-3.0-or-later)."));
         F->MenuHilfeHomepage->trigger();
         F->MenuHilfeMail->trigger();
         F->MenuHilfeSpenden->trigger();
