@@ -30,8 +30,12 @@ TEinzelInstanz::TEinzelInstanz(const QString &ATitel, QObject *AParent)
             connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
             connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] {
                 while (Socket->canReadLine()) {
+                    const QByteArray Zeile = Socket->readLine();
+                    // The line comes back, so the sender knows it has arrived.
+                    Socket->write(Zeile);
+                    Socket->flush();
                     bool Ok = false;
-                    const int Nachricht = Socket->readLine().trimmed().toInt(&Ok);
+                    const int Nachricht = Zeile.trimmed().toInt(&Ok);
                     if (Ok && (Nachricht == MsgQuitRequest || Nachricht == MsgActivateRequest))
                         emit Anfrage(Nachricht);
                 }
@@ -93,8 +97,15 @@ bool TEinzelInstanz::Senden(int ANachricht, int AWarteMs) const {
             return false;
         QThread::msleep(25);
     }
-    Socket.write(QByteArray::number(ANachricht) + '\n');
-    const bool Ok = Socket.waitForBytesWritten(AWarteMs);
+    // Windows drops what lies unread in a named pipe once the sender's end closes, and a second
+    // start ends right after sending: so the sender waits for the running program's answer.
+    const QByteArray Zeile = QByteArray::number(ANachricht) + '\n';
+    Socket.write(Zeile);
+    const QDeadlineTimer Antwortfrist(AWarteMs);
+    while (!Socket.canReadLine() && Socket.state() == QLocalSocket::ConnectedState &&
+           Socket.waitForReadyRead(int(Antwortfrist.remainingTime())))
+        ;
+    const bool Ok = Socket.canReadLine() && Socket.readLine() == Zeile;
     Socket.disconnectFromServer();
     return Ok;
 }

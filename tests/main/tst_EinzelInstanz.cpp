@@ -31,7 +31,8 @@ private slots:
         QProcess Zweite;
         Zweite.setProgram(QStringLiteral(ZW_PROGRAMM));
         Zweite.start();
-        QVERIFY(Zweite.waitForFinished(20000));
+        // This instance answers from its event loop, which must run while the second waits.
+        QTRY_VERIFY_WITH_TIMEOUT(Zweite.state() == QProcess::NotRunning, 20000);
         QCOMPARE(Zweite.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Zweite.exitCode(), 0);
         QTRY_COMPARE(Anfragen.size(), 1);
