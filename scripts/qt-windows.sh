@@ -40,14 +40,16 @@ rm -rf "$werk"
 mkdir -p "$werk"
 if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     echo "Adding a deb-src line for Debian's source packages." >&2
-    cat >/etc/apt/sources.list.d/zettelwerk-quellen.sources <<'SRC'
+    als_root=()
+    [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+    "${als_root[@]}" tee /etc/apt/sources.list.d/zettelwerk-quellen.sources >/dev/null <<'SRC'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
-    apt-get update -q >&2
+    "${als_root[@]}" apt-get update -q >&2
 fi
 (cd "$werk" && apt-get source -q qt6-base=6.4.2+dfsg-10 >&2)
 qsrc=$(find "$werk" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
