@@ -42,6 +42,7 @@ private slots:
     // The quit request ends a program without changes; a lock left by a killed run does not
     // keep the next start from running.
     void BeendenUndVerwaisterLock() {
+        ZW_BRAUCHT_EINSTELLUNGSDATEI();
         QProcess Programm;
         QVERIFY(Starte(Programm));
         QVERIFY(TEinzelInstanz(ProgrammTitel).Senden(MsgQuitRequest));
@@ -70,6 +71,7 @@ private slots:
     void FremderLock() {
         QFETCH(QByteArray, Inhalt);
         QFETCH(bool, LesbarS);
+        ZW_BRAUCHT_EINSTELLUNGSDATEI();
         const QString Lock = TEinzelInstanz(ProgrammTitel).LockPfad();
         const auto Aufraeumen = qScopeGuard([&] {
             QFile::setPermissions(Lock, QFile::ReadOwner | QFile::WriteOwner);
