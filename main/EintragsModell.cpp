@@ -32,7 +32,7 @@ QVariant TEintragsModell::data(const QModelIndex &AIndex, int ARole) const {
     const TDatenRec &Rec = FDaten.Liste[AIndex.row()];
     if (ARole == Qt::DisplayRole)
         return SortFeld(Rec, TSortNr(AIndex.column()));
-    // A screen reader names a row by its first cell: that cell speaks the whole entry.
+    // The list names a row to a screen reader by its first cell, which speaks the whole entry.
     if (ARole == Qt::AccessibleTextRole && AIndex.column() == 0)
         return EintragsSatz(Rec);
     return {};

@@ -108,6 +108,7 @@ public:
     TReAnsichtForm *ReAnsichtForm = nullptr;
     TSuchenForm *SuchenForm = nullptr;
     QPointer<TAenderungenForm> AenderungenForm; // the change history while it is shown
+    QPointer<TAenderungenForm> TastenhilfeForm; // the keyboard commands while they are shown
 
     QMenu *MenuDatei = nullptr;
     QAction *MenuDateiOeffnen = nullptr;
@@ -143,6 +144,7 @@ public:
     QAction *MenuAnsSchriftart = nullptr;
     QAction *MenuAnsHintergrund = nullptr;
     QMenu *MenuHilfe = nullptr;
+    QAction *MenuHilfeTasten = nullptr;
     QAction *MenuHilfeInfo = nullptr;
     QAction *MenuHilfeHomepage = nullptr;
     QAction *MenuHilfeUpdate = nullptr;
@@ -206,6 +208,7 @@ public:
     void MailItemClick(const QAction *ASender);
     void WebItemClick(const QAction *ASender);
     void MenuHilfeClick();
+    void MenuHilfeTastenClick();
     void MenuHilfeInfoClick();
     void MenuHilfeHomepageClick();
     void MenuHilfeUpdateClick();
@@ -237,6 +240,7 @@ private:
     void MenuBefehleFreigeben(QMenu *AMenu);
     void MenuSortNrClick(QAction *ASender);
     void MenuSortAufAbClick(QAction *ASender);
+    void Sortieren();
     bool HatAenderungen() const;
     bool SpeicherFrage();
     bool Schreiben();

@@ -1,5 +1,5 @@
-// The help menu: program information, home page, mail to the programmer, donations, the hand-off
-// to the updater and the change history.
+// The help menu: the keyboard commands, program information, home page, mail to the programmer,
+// donations, the hand-off to the updater and the change history.
 
 #include "Adressen.h"
 #include "Aenderungen.h"
@@ -7,14 +7,19 @@
 #include "DateiSchreiber.h"
 #include "Haupt.h"
 #include "Meldungen.h"
+#include "Neu.h"
 #include "Plattform.h"
+#include "ReAnsicht.h"
 #include "ResConst.h"
+#include "Tastenhilfe.h"
 #include "Utils.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QUrl>
 
 namespace {
@@ -39,6 +44,23 @@ QByteArray UpdateDateiInhalt(const QString &ACaption, const QFont &AFont) {
 void TForm1::MenuHilfeClick() {
     MenuHilfeHistory->setEnabled(QFileInfo(ProgrammOrdner + HistoryName).isFile());
     MenuHilfeUpdate->setVisible(QFileInfo(ProgrammOrdner + UpdaterName).isFile());
+}
+
+// The page is made anew at every opening from the menus as they are; a second request brings the
+// open window to the front.
+void TForm1::MenuHilfeTastenClick() {
+    QList<const QMenu *> Menuleiste;
+    for (const QAction *Menu : menuBar()->actions())
+        if (Menu->menu())
+            Menuleiste << Menu->menu();
+    const QString Text = Tastenhilfe({Menuleiste, NeuForm->PuMenu1, ReAnsichtForm->PopupMenu1});
+    if (!TastenhilfeForm)
+        TastenhilfeForm = new TAenderungenForm(this);
+    TastenhilfeForm->TextZeigen(QStringLiteral("Tastaturbefehle - Zettelwerk"),
+                                QStringLiteral("Tastaturbefehle"), Text);
+    TastenhilfeForm->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
+    TastenhilfeForm->show();
+    ActivateWindow(TastenhilfeForm);
 }
 
 void TForm1::MenuHilfeInfoClick() {

@@ -1,5 +1,6 @@
 // The entry list: columns, rows, focused and marked rows, sorting and the status line.
 
+#include "EintragsListe.h"
 #include "EintragsMenge.h"
 #include "EintragsModell.h"
 #include "Haupt.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -86,8 +88,7 @@ void TForm1::SetItemIndex(int AItemIndex) {
         return;
     }
     const QModelIndex Zeile = FModell->index(AItemIndex, 0);
-    Auswahl->setCurrentIndex(Zeile,
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    static_cast<TEintragsListe *>(ListView1)->ZeileWaehlen(Zeile);
     ListView1->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
 }
 
@@ -157,31 +158,38 @@ void TForm1::SetUndoDaten() {
 void TForm1::SetSortNr(TSortNr ASortNr) {
     FSortNr = ASortNr;
     MenuSortNr[std::size_t(ASortNr)]->setChecked(true);
-    Daten.Sort(FSortNr, FSortAufS);
-    SetLvDaten(0);
+    Sortieren();
 }
 
 void TForm1::SetSortAufS(bool ASortAufS) {
     FSortAufS = ASortAufS;
     (ASortAufS ? MenuSortAuf : MenuSortAb)->setChecked(true);
+    Sortieren();
+}
+
+// The user keeps their place: the focused entry is focused again at its new row (the first of
+// its identical twins), else the first row.
+void TForm1::Sortieren() {
+    const int Fokus = ItemIndex();
+    const std::optional<TDatenRec> Fokussiert =
+        Fokus >= 0 ? std::optional(Daten.Liste[Fokus]) : std::nullopt;
+    // No row may show an entry while the sort moves them.
+    FModell->ZeilenEntfernen();
     Daten.Sort(FSortNr, FSortAufS);
-    SetLvDaten(0);
+    SetLvDaten(Fokussiert ? Daten.FindDatenRecNr(*Fokussiert) : 0);
 }
 
 void TForm1::MenuSortNrClick(QAction *ASender) {
-    FModell->ZeilenEntfernen();
     SetSortNr(TSortNr(ASender->data().toInt()));
 }
 
 void TForm1::MenuSortAufAbClick(QAction *ASender) {
-    FModell->ZeilenEntfernen();
     SetSortAufS(ASender->data().toInt() == 0);
 }
 
 void TForm1::ListView1ColumnClick(int AColumn) {
     if (AColumn < 0 || AColumn >= int(SortNrAnzahl))
         return;
-    FModell->ZeilenEntfernen();
     SetSortNr(TSortNr(AColumn));
 }
 

@@ -123,6 +123,7 @@ void TForm1::MenusAnlegen() {
     connect(MenuAnsHintergrund, &QAction::triggered, this, &TForm1::MenuAnsHintergrundClick);
 
     MenuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    MenuHilfeTasten = Eintrag(MenuHilfe, QStringLiteral("&Tastaturbefehle"), QStringLiteral("F1"));
     MenuHilfeInfo = Eintrag(MenuHilfe, QStringLiteral("Programm-&Info"));
     MenuHilfeHomepage = Eintrag(MenuHilfe, QStringLiteral("Programm-Home&page..."));
     MenuHilfeUpdate = Eintrag(MenuHilfe, QStringLiteral("Programm-&Aktualisierung..."));
@@ -130,6 +131,7 @@ void TForm1::MenusAnlegen() {
     MenuHilfeMail = Eintrag(MenuHilfe, QStringLiteral("&Mail an den Programmierer..."));
     MenuHilfeSpenden = Eintrag(MenuHilfe, QStringLiteral("&Spenden..."));
     connect(MenuHilfe, &QMenu::aboutToShow, this, &TForm1::MenuHilfeClick);
+    connect(MenuHilfeTasten, &QAction::triggered, this, &TForm1::MenuHilfeTastenClick);
     connect(MenuHilfeInfo, &QAction::triggered, this, &TForm1::MenuHilfeInfoClick);
     connect(MenuHilfeHomepage, &QAction::triggered, this, &TForm1::MenuHilfeHomepageClick);
     connect(MenuHilfeUpdate, &QAction::triggered, this, &TForm1::MenuHilfeUpdateClick);

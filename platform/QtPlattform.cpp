@@ -2,13 +2,17 @@
 #include "SchriftDialog.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <array>
 
@@ -26,6 +30,29 @@ constexpr std::array<TKnopfText, 4> KnopfTexte = {{
     {TKnopf::Ok, "OK", QMessageBox::AcceptRole},
     {TKnopf::Abbrechen, "Abbrechen", QMessageBox::RejectRole},
 }};
+
+// How long a closed message box waits for the window system to give the keyboard back to the window
+// below; without a window manager that never happens, and the program goes on after this time.
+constexpr int RueckgabeFrist = 2000; // ms
+
+// Waits until the window below a closed message box is active again. The caller often opens the
+// next dialog at once; if the window system hands the keyboard back only after that, Qt passes it
+// on to the new dialog a second time, keys typed meanwhile go nowhere, and a screen reader hears
+// the dialog close and open again and then stays silent about its fields.
+void AufRueckgabeWarten(QWidget *AFenster) {
+    if (!AFenster || !AFenster->isVisible() || AFenster->isActiveWindow())
+        return;
+    QEventLoop Schleife;
+    QTimer Frist;
+    Frist.setSingleShot(true);
+    QObject::connect(&Frist, &QTimer::timeout, &Schleife, &QEventLoop::quit);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &Schleife, [&] {
+        if (AFenster->isActiveWindow())
+            Schleife.quit();
+    });
+    Frist.start(RueckgabeFrist);
+    Schleife.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
@@ -58,6 +85,7 @@ TKnopf TQtPlattform::Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &
         if (Wert == TKnopf::Abbrechen || (Knoepfe.size() == 1))
             Box.setEscapeButton(Knopf);
     Box.exec();
+    AufRueckgabeWarten(AOwner ? AOwner->window() : nullptr);
     for (const auto &[Knopf, Wert] : Knoepfe)
         if (Box.clickedButton() == Knopf)
             return Wert;

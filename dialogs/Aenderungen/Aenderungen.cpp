@@ -41,9 +41,16 @@ bool TAenderungenForm::Laden(const QString &AFilename) {
     if (!Datei.open(QIODevice::ReadOnly))
         return false;
     FFilename = AFilename;
-    setWindowTitle(QStringLiteral("%1 - Programm-Änderungen").arg(QFileInfo(AFilename).fileName()));
-    Memo1->setPlainText(Text(Datei.readAll()));
+    TextZeigen(QStringLiteral("%1 - Programm-Änderungen").arg(QFileInfo(AFilename).fileName()),
+               QStringLiteral("Programm-Änderungen"), Text(Datei.readAll()));
     return true;
+}
+
+void TAenderungenForm::TextZeigen(const QString &ATitel, const QString &AName,
+                                  const QString &AText) {
+    setWindowTitle(ATitel);
+    Memo1->setAccessibleName(AName);
+    Memo1->setPlainText(AText);
 }
 
 void TAenderungenForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,

@@ -8,8 +8,11 @@ import re
 import subprocess
 import sys
 
-from atspi_werkzeug import (Fehlschlag, aktives_fenster, finde, fokus, nachfahren, programm,
-                            taste, text, tippe, warte_auf, warte_auf_fenster, warte_auf_knopf)
+import pyatspi
+
+from atspi_werkzeug import (Fehlschlag, aktives_fenster, finde, fokus, hat_zustand, nachfahren,
+                            programm, taste, text, tippe, warte_auf, warte_auf_fenster,
+                            warte_auf_knopf)
 
 HAUPTFENSTER = "KeinName - Zettelwerk V1.11"
 FELDER = ["Vorname:", "Nachname:", "Straße/Hausnummer:", "Postleitzahl/Ort:", "Land:",
@@ -22,6 +25,15 @@ EINTRAEGE = [
     ["Carla", "Weiß", "", "50668 Köln", "", "", "", "", ""],
 ]
 ALLE_NAMEN = [f"{e[0]} {e[1]}" for e in EINTRAEGE]
+# The list's columns after the name, by their titles, in the order of an entry's fields.
+SPALTEN = ["Straße/Hausnr.", "Plz/Ort", "Land", "Telefon/Fax", "E-Mail", "Internet"]
+
+
+def zeile(eintrag, nr, gesamt):
+    """What a row of the list is named: the entry's sentence, then its place in the list."""
+    teile = [f"{eintrag[0]} {eintrag[1]}"]
+    teile += [f"{titel} {wert}" for titel, wert in zip(SPALTEN, eintrag[2:8]) if wert]
+    return ", ".join(teile + [f"{nr} von {gesamt}"])
 
 
 def schritt(text_):
@@ -43,8 +55,8 @@ def warte_auf_status(app, erwartet):
 def namen_in_liste(app, erwartet):
     """Checks the rows of the entry list, each read as the sentence that begins with its name."""
     def gelesen():
-        tabelle = finde(app, "tree", "Einträge").queryTable()
-        return [tabelle.getAccessibleAt(r, 0).name for r in range(tabelle.nRows)]
+        liste = finde(app, "list", "Einträge")
+        return [liste.getChildAtIndex(r).name for r in range(liste.childCount)]
 
     def passt():
         saetze = gelesen()
@@ -58,6 +70,29 @@ def namen_in_liste(app, erwartet):
 def fokus_name(app):
     objekt = fokus(app)
     return objekt.name if objekt is not None else None
+
+
+def fokus_zeile(app):
+    """The focused item of the entry list while the list has the focus, else None."""
+    liste = finde(aktives_fenster(app), "list", "Einträge")
+    if liste is None or not hat_zustand(liste, pyatspi.STATE_FOCUSED):
+        return None
+    kinder = (liste.getChildAtIndex(i) for i in range(liste.childCount))
+    return next((k for k in kinder if hat_zustand(k, pyatspi.STATE_FOCUSED)), None)
+
+
+def warte_auf_fokuszeile(app, name, nach):
+    """Waits until the focus is on the list item of this name: a row of a list, not a tree."""
+    def passt():
+        objekt = fokus_zeile(app)
+        return objekt is not None and objekt.name == name and objekt.getRoleName() == "list item"
+
+    def jetzt():
+        objekt = fokus_zeile(app)
+        return (objekt.getRoleName(), objekt.name) if objekt is not None else fokus_name(app)
+
+    warte_auf(passt, lambda: f"the focus on the row {name!r} after {nach} (now on {jetzt()!r})")
+    schritt(f"after {nach} the focus is on the row {name!r}")
 
 
 def frage_beantworten(app, titel, erwarteter_text, taste_):
@@ -112,10 +147,12 @@ def buch_anlegen(app):
     frage_beantworten(app, "Bestätigen", "noch keinen Eintrag", "alt+j")
     eintrag_tippen(app, EINTRAEGE[0])
     warte_auf_status(app, "Eintrag: 1/1|1 markiert")
+    warte_auf_fokuszeile(app, zeile(EINTRAEGE[0], 1, 1), "the first entry")
     for nr in (1, 2):
         taste("ctrl+n")
         eintrag_tippen(app, EINTRAEGE[nr])
         warte_auf_status(app, f"Eintrag: {nr + 1}/{nr + 1}|1 markiert")
+        warte_auf_fokuszeile(app, zeile(EINTRAEGE[nr], nr + 1, nr + 1), f"entry {nr + 1}")
     namen_in_liste(app, ALLE_NAMEN)
 
 
@@ -152,6 +189,7 @@ def suchen(app, titel):
     taste("enter")
     warte_auf_fenster(app, titel)
     warte_auf_status(app, "Eintrag: 2/3|1 markiert")
+    warte_auf_fokuszeile(app, zeile(EINTRAEGE[1], 2, 3), "the search")
     taste("f3")
     warte_auf_status(app, "Eintrag: 3/3|1 markiert")
     taste("f3")
@@ -193,6 +231,7 @@ def loeschen_und_zuruecknehmen(app, titel):
     frage_beantworten(app, "Bestätigen", "Soll der markierte Eintrag gelöscht werden?", "alt+j")
     warte_auf_fenster(app, titel)
     warte_auf_status(app, "Eintrag: 1/2|1 markiert")
+    warte_auf_fokuszeile(app, zeile(EINTRAEGE[1], 1, 2), "the question to delete")
     namen_in_liste(app, ALLE_NAMEN[1:])
     taste("ctrl+z")
     frage_beantworten(app, "Bestätigen", "zurückgesetzt werden?", "alt+j")

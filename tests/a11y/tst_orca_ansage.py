@@ -20,6 +20,8 @@ ANSAGE_FRIST = 60  # seconds Orca may take to speak after a key
 NEU_LABELS = ["Vorname*:", "Nachname*:", "Straße/Hausnr.:", "Plz/Ort:", "Land:", "Telefon/Fax:",
               "E-Mail:", "Internet:", "Infos:"]
 SUCHEN_LABEL = "Suchtext:"
+# The new entry's row, as the list names it: its sentence and its place.
+NEUE_ZEILE = "Anna Berg, 1 von 1"
 # Around the search dialog from the search text: what Orca names at each Tab.
 SUCHEN_RUNDE = ["Groß-/Kleinschreibung", "Richtung:", "OK", "Abbrechen", SUCHEN_LABEL]
 
@@ -57,28 +59,45 @@ class Mitschrift:
         print(f"ok: after {nach} Orca said {zeile!r}", flush=True)
 
 
+def eigener_prozessraum():
+    """The command prefix that runs Orca in a process namespace of its own, or [] where none can be
+    made. Orca refuses to start while any other Orca of the same user runs anywhere on the machine
+    (a second test run, a developer's own screen reader); in its own namespace it sees only itself."""
+    praefix = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    try:
+        subprocess.run(praefix + ["true"], check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=30)
+    except (OSError, subprocess.SubprocessError):
+        return []
+    return praefix
+
+
 def orca_starten(arbeit):
-    """Starts the speech server and Orca; returns both processes and the transcript."""
+    """Starts the speech server and Orca; returns both processes and the transcript. On failure
+    neither is left running."""
     sockel = os.path.join(arbeit, "ssip.sock")
     mitschrift = Mitschrift(os.path.join(arbeit, "gesprochen.txt"))
     hier = os.path.dirname(os.path.abspath(__file__))
     server = subprocess.Popen([sys.executable, os.path.join(hier, "ssip_attrappe.py"), sockel,
                                mitschrift.datei])
-    warte_auf(lambda: os.path.exists(sockel), "the speech server's socket")
-    umgebung = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{sockel}")
-    with open(os.path.join(arbeit, "orca.log"), "w") as log:
-        orca = subprocess.Popen(["orca", "-e", "braille-monitor", "-u",
-                                 os.path.join(arbeit, "orca-einstellungen")],
-                                env=umgebung, stdout=log, stderr=subprocess.STDOUT)
+    orca = None
     try:
+        warte_auf(lambda: os.path.exists(sockel), "the speech server's socket")
+        umgebung = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{sockel}")
+        with open(os.path.join(arbeit, "orca.log"), "w") as log:
+            orca = subprocess.Popen(eigener_prozessraum() + [
+                "orca", "-e", "braille-monitor", "-u", os.path.join(arbeit, "orca-einstellungen")],
+                env=umgebung, stdout=log, stderr=subprocess.STDOUT)
         warte_auf(lambda: mitschrift.zeilen() or orca.poll() is not None,
                   "Orca's first words", ORCA_START_FRIST)
-    except Fehlschlag:
-        orca.kill()
+        if orca.poll() is not None:
+            with open(os.path.join(arbeit, "orca.log")) as log:
+                raise Fehlschlag(f"Orca ended at start with {orca.returncode}:\n{log.read()}")
+    except BaseException:
+        if orca is not None:
+            beenden(orca)
+        beenden(server)
         raise
-    if orca.poll() is not None:
-        with open(os.path.join(arbeit, "orca.log")) as log:
-            raise Fehlschlag(f"Orca ended at start with {orca.returncode}:\n{log.read()}")
     print(f"ok: Orca started and said {mitschrift.zeilen()[0]!r}", flush=True)
     return server, orca, mitschrift
 
@@ -106,8 +125,24 @@ def eintragsdialog(app, mitschrift):
     taste("tab")
     mitschrift.erwarte("OK", "Tab from the notes")
     warte_auf_knopf(dialog, "OK")
+    geschlossen = len(mitschrift.zeilen())
     taste("enter")
     warte_auf_fenster(app, "KeinName - Zettelwerk V1.11")
+    mitschrift.erwarte(NEUE_ZEILE, "closing the entry dialog with OK")
+    return geschlossen
+
+
+def zeile_einmal(mitschrift, ab):
+    """What Orca said from line ab until the search dialog: the new row once, with its place,
+    none of its cells again, and no tree."""
+    zeilen = mitschrift.zeilen()[ab:]
+    gesagt = zeilen[:next(i for i, z in enumerate(zeilen) if SUCHEN_LABEL in z)]
+    zeilen_des_eintrags = [z for z in gesagt if "Anna" in z or "Berg" in z]
+    if len(zeilen_des_eintrags) != 1 or NEUE_ZEILE not in zeilen_des_eintrags[0]:
+        raise Fehlschlag(f"Orca did not speak the row once as {NEUE_ZEILE!r}: {gesagt!r}")
+    if any("tree" in z.lower() or "baum" in z.lower() for z in gesagt):
+        raise Fehlschlag(f"Orca calls the list a tree: {gesagt!r}")
+    print(f"ok: Orca spoke the new row once: {zeilen_des_eintrags[0]!r}", flush=True)
 
 
 def suchdialog(app, mitschrift):
@@ -131,8 +166,9 @@ def main():
     server, orca, mitschrift = orca_starten(arbeit)
     try:
         app = programm()
-        eintragsdialog(app, mitschrift)
+        geschlossen = eintragsdialog(app, mitschrift)
         suchdialog(app, mitschrift)
+        zeile_einmal(mitschrift, geschlossen)
     except Fehlschlag:
         with open(os.path.join(arbeit, "orca.log")) as log:
             print("Orca's own output:\n" + log.read()[-4000:], flush=True)

@@ -6,6 +6,7 @@
 #include "ResConst.h"
 #include "TestRegister.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,6 +71,31 @@ private slots:
         const QAbstractItemModel *M = F->ListView1->model();
         QCOMPARE(M->index(0, 0).data(Qt::AccessibleTextRole).toString(), Satz);
         QVERIFY(M->index(0, 1).data(Qt::AccessibleTextRole).isNull());
+    }
+
+    // A screen reader meets the list as a list of entries: one item per row, named by its
+    // sentence and its place, focused and marked as the row is; a change of the rows renames the
+    // items. (What a screen reader is told when the focus moves, tests/a11y checks.)
+    void ListeFuerScreenReader() {
+        Oeffnen(BuchDatei("drei.zwd", 3));
+        QAccessibleInterface *Liste = QAccessible::queryAccessibleInterface(F->ListView1);
+        QCOMPARE(Liste->role(), QAccessible::List);
+        QCOMPARE(Liste->text(QAccessible::Name), QString("Einträge"));
+        QCOMPARE(Liste->childCount(), 3);
+        QAccessibleInterface *Zeile = Liste->child(1);
+        QCOMPARE(Zeile->role(), QAccessible::ListItem);
+        QCOMPARE(Zeile->text(QAccessible::Name), QString("V0001 N2, 2 von 3"));
+        QCOMPARE(Zeile->parent(), Liste);
+        QCOMPARE(Liste->indexOfChild(Zeile), 1);
+        QCOMPARE(Liste->childAt(Zeile->rect().center().x(), Zeile->rect().center().y()), Zeile);
+        F->SetItemIndex(1);
+        QVERIFY(Zeile->state().focused && Zeile->state().selected);
+        QVERIFY(!Liste->child(2)->state().focused && !Liste->child(2)->state().selected);
+        QCOMPARE(Liste->focusChild(), Zeile);
+
+        Taste(QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(Liste->childCount(), 2);
+        QCOMPARE(Liste->child(1)->text(QAccessible::Name), QString("V0002 N1, 2 von 2"));
     }
 
     void LeeresBuch() {
@@ -190,34 +215,55 @@ private slots:
         QCOMPARE(Breiten, (QList<int>{129, 139, 129, 119, 119, 119, 119, 119}));
     }
 
-    // Every sort command sorts again, focuses and marks the first row only, and a header click
-    // never changes the direction.
+    // Every sort command sorts again and keeps the focused entry focused, marked alone; a header
+    // click never changes the direction.
     void SortBefehle() {
         Oeffnen(BuchDatei("fuenf.zwd", 5));
         QCOMPARE(F->Daten.Liste[0].Vorname, QString("V0000"));
         F->SetItemIndex(3);
         Markiere(1);
+        const auto Fokussiert = [this] { return F->Daten.Liste[F->ItemIndex()].Vorname; };
         F->MenuSortNr[snNachname]->trigger();
         QCOMPARE(F->SortNr(), snNachname);
         QCOMPARE(F->Daten.Liste[0].Nachname, QString("N1"));
-        QCOMPARE(F->ItemIndex(), 0);
-        QCOMPARE(Status(), QString("Eintrag: 1/5|1 markiert"));
+        QCOMPARE(Fokussiert(), QString("V0003"));
+        QCOMPARE(Status(), QString("Eintrag: 2/5|1 markiert"));
 
         F->MenuSortAb->trigger();
         QVERIFY(!F->SortAufS());
         QCOMPARE(F->Daten.Liste[0].Nachname, QString("N5"));
         Markiere(2);
         F->MenuSortAb->trigger();
-        QCOMPARE(Status(), QString("Eintrag: 1/5|1 markiert"));
+        QCOMPARE(Status(), QString("Eintrag: 4/5|1 markiert"));
 
         for (int Klick = 0; Klick < 2; ++Klick) {
             F->ListView1->header()->sectionClicked(0);
             QCOMPARE(F->SortNr(), snVorname);
             QVERIFY(!F->SortAufS());
             QCOMPARE(F->Daten.Liste[0].Vorname, QString("V0004"));
+            QCOMPARE(Fokussiert(), QString("V0003"));
             QVERIFY(F->MenuSortNr[snVorname]->isChecked());
             QVERIFY(F->MenuSortAb->isChecked());
         }
+    }
+
+    // In a long list the focused entry is scrolled into view at its new row, and Shift+Down marks
+    // from there; without a focused entry the first row becomes focused.
+    void SortBehaeltPlatz() {
+        Oeffnen(BuchDatei("lang.zwd", 400));
+        F->SetItemIndex(390);
+        Taste(Qt::Key_Up);
+        F->MenuSortNr[snNachname]->trigger();
+        const QModelIndex Fokus = F->ListView1->currentIndex();
+        QCOMPARE(F->Daten.Liste[Fokus.row()].Vorname, QString("V0389"));
+        QVERIFY(Fokus.row() != 389);
+        QVERIFY(F->ListView1->viewport()->rect().contains(F->ListView1->visualRect(Fokus)));
+        Taste(QKeySequence(Qt::SHIFT | Qt::Key_Down));
+        QCOMPARE(Status(), QString("Eintrag: %1/400|2 markiert").arg(Fokus.row() + 2));
+
+        F->SetItemIndex(-1);
+        F->MenuSortAb->trigger();
+        QCOMPARE(F->ItemIndex(), 0);
     }
 
     void SpeichernNurMitAenderungen() {

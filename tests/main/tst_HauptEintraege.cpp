@@ -395,8 +395,8 @@ private slots:
         QCOMPARE(Vornamen(F->Daten), QStringList({"V0001", "V0002"}));
         QCOMPARE(F->SaveDaten.Count(), 3);
         QVERIFY(Frei(F->MenuDatei).contains("&Speichern"));
-        QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList{"V0002"});
-        QCOMPARE(F->ItemIndex(), 0);
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList{"V0001"});
+        QCOMPARE(F->ItemIndex(), 1);
     }
 
     // What the two menus offer: "&Neuer Eintrag..." always, edit and duplicate only with a

@@ -90,9 +90,10 @@ private slots:
         QStringList Captions;
         for (const QAction *Item : F->MenuHilfe->actions())
             Captions << Item->text();
-        QCOMPARE(Captions, QStringList({"Programm-&Info", "Programm-Home&page...",
-                                        "Programm-&Aktualisierung...", "Programm-&Änderungen...",
-                                        "&Mail an den Programmierer...", "&Spenden..."}));
+        QCOMPARE(Captions,
+                 QStringList({"&Tastaturbefehle", "Programm-&Info", "Programm-Home&page...",
+                              "Programm-&Aktualisierung...", "Programm-&Änderungen...",
+                              "&Mail an den Programmierer...", "&Spenden..."}));
     }
 
     void InfoUndAdressen() {
@@ -207,6 +208,45 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Fenster));
         QTest::keyClick(Fenster->Memo1, Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([] { return AenderungsFenster().isEmpty(); }));
+    }
+
+    // F1 and the help menu show the keyboard commands, read-only in the program font. Every
+    // shortcut is the menu's own, also one changed after start; an item without one is reached
+    // through the access keys of its menu.
+    void Tastaturbefehle() {
+        F->GlobalFont.setPointSize(30);
+        F->MenuDateiOeffnen->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+        Taste(QKeySequence(Qt::Key_F1));
+        QVERIFY(QTest::qWaitFor([] { return AenderungsFenster().size() == 1; }));
+        TAenderungenForm *Fenster = AenderungsFenster().first();
+        QCOMPARE(Fenster->windowTitle(), QString("Tastaturbefehle - Zettelwerk"));
+        QVERIFY(Fenster->Memo1->isReadOnly());
+        QCOMPARE(Fenster->Memo1->font().pointSize(), 30);
+        const auto Tasten = [](const char *AFolge) {
+            return QKeySequence(QString::fromLatin1(AFolge)).toString(QKeySequence::NativeText);
+        };
+        const QString Seite = Fenster->Memo1->toPlainText();
+        const QStringList Zeilen = Seite.split(QLatin1Char('\n'));
+        for (const QString &Zeile : QStringList{
+                 "Öffnen: " + Tasten("Ctrl+Shift+K"),
+                 "Tastaturbefehle: " + Tasten("F1"),
+                 QStringLiteral("Menü Sortieren: Alt+O"),
+                 "Nachname: Alt+O, N",
+                 "E-Mail senden an: " + Tasten("Ctrl+M"),
+                 // the context menus of the entry dialog's fields and of the details viewer
+                 "Rückgängig: " + Tasten("Ctrl+Z"),
+                 "Seitenumbruch einfügen: " + Tasten("Ctrl+S"),
+             })
+            QVERIFY2(Zeilen.contains(Zeile), qPrintable(Zeile));
+        QVERIFY(!Seite.contains(Tasten("Ctrl+O")));
+        QVERIFY(!Seite.contains(QStringLiteral("...")) && !Seite.contains(QLatin1Char('&')));
+
+        F->MenuDateiOeffnen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+        F->MenuHilfeTasten->trigger();
+        QCOMPARE(AenderungsFenster(), QList<TAenderungenForm *>{Fenster});
+        QVERIFY(Fenster->Memo1->toPlainText()
+                    .split(QLatin1Char('\n'))
+                    .contains("Öffnen: " + Tasten("Ctrl+O")));
     }
 };
 

@@ -105,6 +105,17 @@ private slots:
         QCOMPARE(P->Texte(), QStringList{SucheAnfangText});
     }
 
+    // The found entry is where Shift+arrow marking starts, not the row the user had moved to.
+    void FundBeginntMarkierung() {
+        Oeffnen(BuchDatei("sechs.zwd", 6));
+        F->SetItemIndex(0);
+        Taste(Qt::Key_Down);
+        Suchdialog(*F->SuchenForm, "V0004", true, [&] { F->MenuSuchenSuchen->trigger(); });
+        QCOMPARE(F->ItemIndex(), 4);
+        Taste(QKeySequence(Qt::SHIFT | Qt::Key_Down));
+        QCOMPARE(Status(), QString("Eintrag: 6/6|2 markiert"));
+    }
+
     // F3 passes identical entries one by one and reaches the end: each match becomes current.
     void GleicheEintraege() {
         TDaten D;
