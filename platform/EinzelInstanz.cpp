@@ -34,14 +34,18 @@ TEinzelInstanz::TEinzelInstanz(const QString &ATitel, QObject *AParent)
             connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
             connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] {
                 while (Socket->canReadLine()) {
-                    const QByteArray Zeile = Socket->readLine().trimmed();
-                    if (Zeile.startsWith(OeffnenKennung)) {
+                    const QByteArray Zeile = Socket->readLine();
+                    // The line comes back, so the sender knows it has arrived.
+                    Socket->write(Zeile);
+                    Socket->flush();
+                    const QByteArray Inhalt = Zeile.trimmed();
+                    if (Inhalt.startsWith(OeffnenKennung)) {
                         emit OeffnenAnfrage(QString::fromUtf8(
-                            QByteArray::fromBase64(Zeile.mid(OeffnenKennung.size()))));
+                            QByteArray::fromBase64(Inhalt.mid(OeffnenKennung.size()))));
                         continue;
                     }
                     bool Ok = false;
-                    const int Nachricht = Zeile.toInt(&Ok);
+                    const int Nachricht = Inhalt.toInt(&Ok);
                     if (Ok && (Nachricht == MsgQuitRequest || Nachricht == MsgActivateRequest))
                         emit Anfrage(Nachricht);
                 }
@@ -111,8 +115,15 @@ bool TEinzelInstanz::SendeZeile(const QByteArray &AZeile, int AWarteMs) const {
             return false;
         QThread::msleep(25);
     }
-    Socket.write(AZeile + '\n');
-    const bool Ok = Socket.waitForBytesWritten(AWarteMs);
+    // Windows drops what lies unread in a named pipe once the sender's end closes, and a second
+    // start ends right after sending: so the sender waits for the running program's answer.
+    const QByteArray Zeile = AZeile + '\n';
+    Socket.write(Zeile);
+    const QDeadlineTimer Antwortfrist(AWarteMs);
+    while (!Socket.canReadLine() && Socket.state() == QLocalSocket::ConnectedState &&
+           Socket.waitForReadyRead(int(Antwortfrist.remainingTime())))
+        ;
+    const bool Ok = Socket.canReadLine() && Socket.readLine() == Zeile;
     Socket.disconnectFromServer();
     return Ok;
 }

@@ -27,7 +27,8 @@ public:
     // Opens the channel for requests; call after LockNehmen succeeded.
     bool Lauschen();
     // Sends a request to the running instance, trying again until AWarteMs have passed, so that
-    // an instance still opening its channel is reached; false when none answers.
+    // an instance still opening its channel is reached, and waits as long again for it to send
+    // the line back; false when none answers.
     bool Senden(int ANachricht, int AWarteMs = 2000) const;
     // Asks the running instance to open the book APfad (an absolute path), as Senden does.
     bool SendeOeffnen(const QString &APfad, int AWarteMs = 2000) const;
