@@ -5,6 +5,7 @@
 #include "ResConst.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,14 +29,26 @@ int main(int argc, char *argv[]) {
     App.setDesktopFileName(QStringLiteral("de.zettelwerk.Zettelwerk"));
     App.setWindowIcon(QIcon::fromTheme(QStringLiteral("de.zettelwerk.Zettelwerk")));
 
+    // A book named on the command line (the file manager's double click) opens instead of the
+    // last one; the running program opens it if there is one.
+    QString Buch;
+    for (const QString &Argument : App.arguments().mid(1))
+        if (!Argument.startsWith(QLatin1Char('-')) && Buch.isEmpty())
+            Buch = QFileInfo(Argument).absoluteFilePath();
+
     TEinzelInstanz Instanz(ProgrammTitel);
     // A running program comes to the front; a lock that no program answers for is left over.
-    if (!Instanz.LockNehmen() && (Instanz.Senden(MsgActivateRequest) || !Instanz.LockUebernehmen()))
+    const auto Weitergeben = [&Instanz, &Buch] {
+        return Buch.isEmpty() ? Instanz.Senden(MsgActivateRequest) : Instanz.SendeOeffnen(Buch);
+    };
+    if (!Instanz.LockNehmen() && (Weitergeben() || !Instanz.LockUebernehmen()))
         return 0;
     DeutscheUebersetzung(App);
 
     TForm1 Fenster;
+    Fenster.StartDatei = Buch;
     QObject::connect(&Instanz, &TEinzelInstanz::Anfrage, &Fenster, &TForm1::Anfrage);
+    QObject::connect(&Instanz, &TEinzelInstanz::OeffnenAnfrage, &Fenster, &TForm1::OeffnenAnfrage);
     Instanz.Lauschen();
     Fenster.show();
     const int Ergebnis = App.exec();

@@ -6,10 +6,14 @@
 // Progress goes to stderr, the table to stdout.
 
 #include "BuchGenerator.h"
+#include "CsvAdressen.h"
+#include "DateiSchreiber.h"
 #include "DatenC.h"
+#include "FremdImport.h"
 #include "Literal.h"
 #include "Messung.h"
 #include "ResConst.h"
+#include "VCard.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -77,6 +82,33 @@ QString SortZeile(TSortNr ASpalte, bool AufS) {
              AufS ? QStringLiteral("ascending") : QStringLiteral("descending"));
 }
 
+// Export to vCard and CSV (written and flushed as a save is) and the import of that file, which
+// must give the book back.
+void MissAustausch(const TDaten &ABuch, int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner,
+                   TTabelle &ATabelle) {
+    const std::array<std::pair<QString, std::function<QByteArray(const TDaten &)>>, 2> Arten = {
+        {{QStringLiteral("vCard"), SchreibeVCard}, {QStringLiteral("CSV"), SchreibeCsv}}};
+    for (const auto &[Name, Schreibe] : Arten) {
+        const QString Datei = AOrdner.filePath(QStringLiteral("Buch.") + Name);
+        ATabelle.Eintragen(
+            Name + QStringLiteral(" export"), AAnzahl, Zelle(MedianZeit(ALaeufe, [&] {
+                return Stoppe([&] { Pruefe(SchreibeDatei(Datei, Schreibe(ABuch)), "export"); });
+            })));
+        ATabelle.Eintragen(QStringLiteral("Size of the ") + Name + QStringLiteral(" file"), AAnzahl,
+                           QString::number(QFileInfo(Datei).size() / 1e6, 'f', 1) +
+                               QStringLiteral(" MB"));
+        const TImportArt Art = ImportArt(Datei);
+        ATabelle.Eintragen(
+            Name + QStringLiteral(" import"), AAnzahl, Zelle(MedianZeit(ALaeufe, [&] {
+                TImportErgebnis Ergebnis;
+                const TZeit Zeit = Stoppe([&] { Ergebnis = ImportiereFremd(Datei, Art); });
+                Pruefe(Ergebnis.Daten.Liste == ABuch.Liste,
+                       "the import gives the exported book back");
+                return Zeit;
+            })));
+    }
+}
+
 void MissBuch(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabelle &ATabelle) {
     std::fprintf(stderr, "%s entries ...\n", qPrintable(Tausender(AAnzahl)));
     const TDaten Buch = ErzeugeBuch(AAnzahl, Seed);
@@ -111,6 +143,7 @@ void MissBuch(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabelle &
                            QStringLiteral(" MB"));
     Miss(QStringLiteral("Text export"),
          [&] { return Stoppe([&] { Pruefe(Buch.SaveToFile(Export, true), "text export"); }); });
+    MissAustausch(Buch, AAnzahl, ALaeufe, AOrdner, ATabelle);
 
     for (std::size_t Spalte = 0; Spalte < SortNrAnzahl; ++Spalte) {
         Miss(SortZeile(TSortNr(Spalte), true), [&] {

@@ -1,5 +1,8 @@
 #include "AnsiCodec.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -48,4 +51,24 @@ QByteArray ZuAnsi(QStringView AText) {
 
 QByteArray ZuLatin1(QStringView AText) {
     return Kodiere(AText, [](char16_t c) { return c <= 0xFF ? char(c) : '?'; });
+}
+
+QString VonAnsi(QByteArrayView ABytes) {
+    QString Text(ABytes.size(), Qt::Uninitialized);
+    QChar *Ziel = Text.data();
+    for (const char Byte : ABytes) {
+        const auto b = uchar(Byte);
+        const char16_t c = b >= 0x80 && b < 0xA0 ? Bereich80[b - 0x80] : 0;
+        *Ziel++ = QChar(c != 0 ? c : char16_t(b));
+    }
+    return Text;
+}
+
+QString VonUtf8OderAnsi(QByteArrayView ABytes) {
+    // Pure ASCII, the common case, needs no decoder.
+    if (std::all_of(ABytes.begin(), ABytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(ABytes);
+    QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString Text = Utf8(ABytes);
+    return Utf8.hasError() ? VonAnsi(ABytes) : Text;
 }

@@ -69,7 +69,7 @@ private:
 // (telephone numbers) stops looking once the table is half full.
 class TTextVorrat {
     struct TPlatz {
-        size_t Hash = 0;
+        quint64 Hash = 0;
         QString Text; // null: free
     };
 
@@ -85,13 +85,13 @@ public:
             return QString::fromLatin1(AZeichen, ALaenge);
         if (Plaetze.empty())
             Plaetze.resize(PlatzAnzahl);
-        // FNV-1a over the bytes.
-        size_t Hash = 14695981039346656037ULL;
+        // FNV-1a over the bytes, 64-bit also where size_t is 32 bits wide.
+        quint64 Hash = 14695981039346656037ULL;
         for (qsizetype i = 0; i < ALaenge; ++i)
             Hash = (Hash ^ uchar(AZeichen[i])) * 1099511628211ULL;
         const QLatin1StringView Gelesen(AZeichen, ALaenge);
-        for (size_t i = Hash;; ++i) {
-            TPlatz &Platz = Plaetze[i & (PlatzAnzahl - 1)];
+        for (quint64 i = Hash;; ++i) {
+            TPlatz &Platz = Plaetze[size_t(i & (PlatzAnzahl - 1))];
             if (Platz.Text.isNull())
                 return Neu(Platz, Hash, Gelesen);
             if (Platz.Hash == Hash && Platz.Text == Gelesen) {
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    QString Neu(TPlatz &APlatz, size_t AHash, QLatin1StringView AGelesen) {
+    QString Neu(TPlatz &APlatz, quint64 AHash, QLatin1StringView AGelesen) {
         QString Text(AGelesen);
         if (Belegt < PlatzAnzahl / 2) {
             APlatz = {AHash, Text};

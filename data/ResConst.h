@@ -17,7 +17,8 @@ inline const QString ProgrammiererMail = QStringLiteral("info@zettelwerk.de");
 inline const QString SpendenSeite = ProgrammHomepage + QStringLiteral("/spenden.htm");
 inline const QString HerstellerZeilen =
     QStringLiteral("Copyright © 2026 die Zettelwerk-Entwickler.\r\n"
-                   "Alle Rechte vorbehalten.\r\n"
+                   "Freie Software unter der GNU General Public License, Version 3 oder "
+                   "neuer (GPL-3.0-or-later).\r\n"
                    "E-Mail: ") +
     ProgrammiererMail + QStringLiteral("\r\nInternet: ") + ProgrammHomepage;
 

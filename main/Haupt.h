@@ -33,6 +33,7 @@ class TNeuForm;
 class TReAnsichtForm;
 class TSuchenForm;
 struct TDateiDialog;
+enum class TImportArt;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -220,6 +221,11 @@ public:
     void Timer0Timer();
     // Handles the quit and activate requests that reach the program from outside.
     void Anfrage(int ANachricht);
+    // A book named by a later start (from the file manager): the program comes to the front and
+    // opens it as the open command does, with its save question and its messages.
+    void OeffnenAnfrage(const QString &AFilename);
+    // The book to open at start instead of the last one (the command line's argument).
+    QString StartDatei;
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -250,6 +256,10 @@ private:
     bool Schreiben();
     bool FormCloseQuery();
     void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
+    // Opens AFilename after the save question; a file that cannot be read gets its message.
+    void BuchOeffnen(const QString &AFilename);
+    // Takes the book just read into Daten as the open document.
+    void GeladenUebernehmen(const QString &AFilename);
     // Reads a book for the open and import commands. A file that cannot be read, or a damaged
     // address book, is reported with its path; one of another format has had the reader's
     // message.
@@ -272,7 +282,12 @@ private:
     bool EintragsDialog(const QString &ACaption, const TDatenRec *ADatenRec);
     void EintragAufnehmen(const TDatenRec &ADatenRec, int AAltNr);
     void VerlaufLadenSpeichern(bool LadenS);
-    void ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, bool TxtS);
+    void ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, int ATyp);
+    // Adds the read entries to the book as one undo step, marks them and shows the message that
+    // AMeldung makes from the number of entries added.
+    void ImportAufnehmen(const TDaten &AGelesen,
+                         const std::function<QString(int AHinzugefuegt)> &AMeldung);
+    void FremdImport(const QString &AFilename, TImportArt AArt);
     void UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
                            void (TForm1::*AKlick)(const QAction *));
     // The field AFeld of the focused entry; empty when no row has the focus.

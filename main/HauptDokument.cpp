@@ -107,7 +107,9 @@ TDateiDialog TForm1::SaveDialog2() const {
     D.Art = TDateiDialog::Speichern;
     D.Titel = QStringLiteral("Exportdatei speichern unter");
     D.DefaultExt = QStringLiteral("ZWI");
-    D.Filter = ZettelwerkFilter + QStringLiteral("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT");
+    D.Filter = ZettelwerkFilter + QStringLiteral("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT"
+                                                 "|vCard 3.0 (*.vcf)|*.vcf"
+                                                 "|CSV für Tabellen (*.csv)|*.csv");
     D.FilterIndex = FExportTyp;
     D.SchreibschutzAblehnen = true;
     D.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
@@ -117,6 +119,10 @@ TDateiDialog TForm1::SaveDialog2() const {
 TDateiDialog TForm1::OpenDialog2() const {
     TDateiDialog D = OpenDialog1();
     D.Titel = QStringLiteral("Importdatei öffnen");
+    // Other address books' files before "every file"; the content decides how a file is read.
+    D.Filter.replace(QStringLiteral("|Alle Dateien"),
+                     QStringLiteral("|vCard-Dateien (*.vcf; *.vcard)|*.vcf;*.vcard"
+                                    "|CSV-Dateien (*.csv)|*.csv|Alle Dateien"));
     D.DefaultExt = QStringLiteral("ZWI");
     D.FilterIndex = FImportTyp;
     D.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
@@ -251,12 +257,22 @@ void TForm1::MenuDateiOeffnenClick() {
     Dialog.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
     MerkeActiveControl();
     const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, Dialog);
-    if (Wahl && (!HatAenderungen() || SpeicherFrage())) {
-        TDaten Neu;
-        if (BuchLesen(Neu, Wahl->FileName))
-            OeffneDaten(Wahl->FileName, Neu);
-    }
+    if (Wahl)
+        BuchOeffnen(Wahl->FileName);
     SetActiveControl();
+}
+
+void TForm1::BuchOeffnen(const QString &AFilename) {
+    if (HatAenderungen() && !SpeicherFrage())
+        return;
+    TDaten Neu;
+    if (BuchLesen(Neu, AFilename))
+        OeffneDaten(AFilename, Neu);
+}
+
+void TForm1::OeffnenAnfrage(const QString &AFilename) {
+    ActivateVisibleForms(this);
+    BuchOeffnen(AFilename);
 }
 
 void TForm1::MenuDateiCloseClick() {
@@ -299,9 +315,13 @@ bool TForm1::Lade(const QString &AFilename) {
         SetFilename(Ordner);
         return true;
     }
+    GeladenUebernehmen(AFilename);
+    return true;
+}
+
+void TForm1::GeladenUebernehmen(const QString &AFilename) {
     SetFilename(AFilename);
     Daten.Sort(FSortNr, FSortAufS);
     SaveDaten.Assign(Daten);
     DateiStandMerken(AFilename, Daten);
-    return true;
 }

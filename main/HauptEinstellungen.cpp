@@ -28,8 +28,15 @@ void TForm1::RegistryLadenSpeichern(bool LadenS) {
         GlobalFontFarbe = FarbeAusWert(E.FontColor);
         FFontCharSet = E.FontCharSet;
         SetHintergrundNr(E.HintColor);
-        if (!Lade(E.Filename))
+        if (!StartDatei.isEmpty()) {
+            // A book named at start: read with the open command's messages.
+            if (BuchLesen(Daten, StartDatei))
+                GeladenUebernehmen(StartDatei);
+            else
+                Daten.Clear();
+        } else if (!Lade(E.Filename)) {
             SetFilename(QString());
+        }
         return;
     }
     TEinstellungen E;

@@ -21,6 +21,10 @@ QString NamensKern(const QString &ATitel) {
     return QStringLiteral("zettelwerk-") + QString::fromLatin1(Hash);
 }
 
+// The request to open a book: this word, then the path in UTF-8 and Base64, so that no
+// character of a path can end the line.
+const QByteArray OeffnenKennung = QByteArrayLiteral("oeffnen ");
+
 } // namespace
 
 TEinzelInstanz::TEinzelInstanz(const QString &ATitel, QObject *AParent)
@@ -30,8 +34,18 @@ TEinzelInstanz::TEinzelInstanz(const QString &ATitel, QObject *AParent)
             connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
             connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] {
                 while (Socket->canReadLine()) {
+                    const QByteArray Zeile = Socket->readLine();
+                    // The line comes back, so the sender knows it has arrived.
+                    Socket->write(Zeile);
+                    Socket->flush();
+                    const QByteArray Inhalt = Zeile.trimmed();
+                    if (Inhalt.startsWith(OeffnenKennung)) {
+                        emit OeffnenAnfrage(QString::fromUtf8(
+                            QByteArray::fromBase64(Inhalt.mid(OeffnenKennung.size()))));
+                        continue;
+                    }
                     bool Ok = false;
-                    const int Nachricht = Socket->readLine().trimmed().toInt(&Ok);
+                    const int Nachricht = Inhalt.toInt(&Ok);
                     if (Ok && (Nachricht == MsgQuitRequest || Nachricht == MsgActivateRequest))
                         emit Anfrage(Nachricht);
                 }
@@ -82,6 +96,14 @@ bool TEinzelInstanz::Lauschen() {
 }
 
 bool TEinzelInstanz::Senden(int ANachricht, int AWarteMs) const {
+    return SendeZeile(QByteArray::number(ANachricht), AWarteMs);
+}
+
+bool TEinzelInstanz::SendeOeffnen(const QString &APfad, int AWarteMs) const {
+    return SendeZeile(OeffnenKennung + APfad.toUtf8().toBase64(), AWarteMs);
+}
+
+bool TEinzelInstanz::SendeZeile(const QByteArray &AZeile, int AWarteMs) const {
     QLocalSocket Socket;
     const QDeadlineTimer Frist(AWarteMs);
     for (;;) {
@@ -93,8 +115,15 @@ bool TEinzelInstanz::Senden(int ANachricht, int AWarteMs) const {
             return false;
         QThread::msleep(25);
     }
-    Socket.write(QByteArray::number(ANachricht) + '\n');
-    const bool Ok = Socket.waitForBytesWritten(AWarteMs);
+    // Windows drops what lies unread in a named pipe once the sender's end closes, and a second
+    // start ends right after sending: so the sender waits for the running program's answer.
+    const QByteArray Zeile = AZeile + '\n';
+    Socket.write(Zeile);
+    const QDeadlineTimer Antwortfrist(AWarteMs);
+    while (!Socket.canReadLine() && Socket.state() == QLocalSocket::ConnectedState &&
+           Socket.waitForReadyRead(int(Antwortfrist.remainingTime())))
+        ;
+    const bool Ok = Socket.canReadLine() && Socket.readLine() == Zeile;
     Socket.disconnectFromServer();
     return Ok;
 }

@@ -6,14 +6,18 @@ PAKETE=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     g++-mingw-w64-i686-posix
+    # The Windows program and its setup: Qt's cross build from Debian's source (Debian's own moc,
+    # rcc and uic serve as host tools), the shared Qt tarball (zstd) and NSIS.
+    g++-mingw-w64-x86-64-posix qt6-base-dev-tools perl python3 zstd nsis
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian
     xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi matchbox-window-manager orca
+    python3-vobject xdotool
 )
 
-# The screen reader layer's test under Wine: 32-bit Wine for the program as it ships, 64-bit Wine
-# and compiler for machines that run no 32-bit programs. That test is skipped without them, so a
+# The tests under Wine: 32-bit Wine for the program as it ships, 64-bit Wine for machines that
+# run no 32-bit programs. Those tests are skipped without them, so a
 # failed install of these is reported and the rest goes on.
-WINE_PAKETE=(wine wine32:i386 wine64 g++-mingw-w64-x86-64-posix)
+WINE_PAKETE=(wine wine32:i386 wine64)
 
 fehlende() {
     for p in "$@"; do

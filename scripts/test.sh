@@ -13,6 +13,8 @@ export QT_QPA_PLATFORM=offscreen
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure --timeout 600
 bash scripts/cross-windows.sh build-windows
+# The program for Windows and its setup program, as it ships.
+bash scripts/windows.sh build-windows-programm
 bash scripts/package.sh build-pkg
 
 [ $schnell -eq 1 ] && exit 0

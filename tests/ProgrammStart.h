@@ -13,6 +13,15 @@
 #include <QSettings>
 #include <QTest>
 
+// On Windows the program keeps its settings in the registry, so no settings file of the test's own
+// makes it reopen the book: a test that starts it this way skips itself there.
+#ifdef Q_OS_WIN
+#define ZW_BRAUCHT_EINSTELLUNGSDATEI()                                                             \
+    QSKIP("Starts the program on a settings file of its own; Windows reads the registry instead.")
+#else
+#define ZW_BRAUCHT_EINSTELLUNGSDATEI()
+#endif
+
 // AKonfig becomes the program's settings folder (XDG_CONFIG_HOME); the book is saved there.
 // True once the program answers; false when it ended or stayed silent for ten seconds.
 inline bool

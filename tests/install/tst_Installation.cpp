@@ -12,6 +12,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,6 +147,54 @@ private slots:
         QVERIFY(Programm.waitForFinished(20000));
         QCOMPARE(Programm.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Programm.exitCode(), 0);
+    }
+
+    // A double click in the file manager runs the desktop entry's command with the book: it
+    // opens instead of the last one; a second book, named relative to its folder while the
+    // program runs, goes to the running program, which opens it. The settings written at the
+    // end name the book that was open.
+    void BuchAusDemDateimanager() {
+        QFile Eintrag(Installiert(QStringLiteral("share/applications/") + Kennung +
+                                  QStringLiteral(".desktop")));
+        QVERIFY(Eintrag.open(QIODevice::ReadOnly));
+        const QByteArray Text = Eintrag.readAll();
+        QVERIFY(Text.contains("\nExec=zettelwerk %f\n"));
+        QVERIFY(Text.contains("\nMimeType=" + BuchTyp.toUtf8() + ";\n"));
+
+        const QString Erstes = Buch(QStringLiteral("erstes.zwd"));
+        const QString Zweites = Buch(QStringLiteral("zweites buch.zwd"));
+        const QString Konfig = Heim.filePath(QStringLiteral("config"));
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QString Programm = Installiert(QStringLiteral("bin/zettelwerk"));
+        const auto ZuletztOffen = [&Konfig] {
+            const QSettings Einstellungen(
+                QDir(Konfig).filePath(QStringLiteral("Zettelwerk/Zettelwerk.ini")),
+                QSettings::IniFormat);
+            return QDir::fromNativeSeparators(
+                Einstellungen.value(QStringLiteral("Zettelwerk/Filename")).toString());
+        };
+        const auto Beenden = [](QProcess &AProzess) {
+            QVERIFY(TEinzelInstanz(ProgrammTitel).Senden(MsgQuitRequest));
+            QVERIFY(AProzess.waitForFinished(20000));
+            QCOMPARE(AProzess.exitCode(), 0);
+        };
+
+        QProcess Erster;
+        Erster.setArguments({Erstes});
+        QVERIFY(StarteAufBuch(Erster, Programm, Konfig, Umgebung));
+        Beenden(Erster);
+        QCOMPARE(ZuletztOffen(), Erstes);
+
+        QVERIFY(StarteAufBuch(Erster, Programm, Konfig, Umgebung));
+        QProcess Zweiter;
+        Zweiter.setProcessEnvironment(Umgebung);
+        Zweiter.setWorkingDirectory(Heim.path());
+        Zweiter.start(Programm, {QStringLiteral("zweites buch.zwd")});
+        QVERIFY(Zweiter.waitForFinished(20000));
+        QCOMPARE(Zweiter.exitCode(), 0);
+        Beenden(Erster);
+        QCOMPARE(ZuletztOffen(), Zweites);
     }
 };
 

@@ -31,7 +31,8 @@ private slots:
         QProcess Zweite;
         Zweite.setProgram(QStringLiteral(ZW_PROGRAMM));
         Zweite.start();
-        QVERIFY(Zweite.waitForFinished(20000));
+        // This instance answers from its event loop, which must run while the second waits.
+        QTRY_VERIFY_WITH_TIMEOUT(Zweite.state() == QProcess::NotRunning, 20000);
         QCOMPARE(Zweite.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Zweite.exitCode(), 0);
         QTRY_COMPARE(Anfragen.size(), 1);
@@ -41,6 +42,7 @@ private slots:
     // The quit request ends a program without changes; a lock left by a killed run does not
     // keep the next start from running.
     void BeendenUndVerwaisterLock() {
+        ZW_BRAUCHT_EINSTELLUNGSDATEI();
         QProcess Programm;
         QVERIFY(Starte(Programm));
         QVERIFY(TEinzelInstanz(ProgrammTitel).Senden(MsgQuitRequest));
@@ -69,6 +71,7 @@ private slots:
     void FremderLock() {
         QFETCH(QByteArray, Inhalt);
         QFETCH(bool, LesbarS);
+        ZW_BRAUCHT_EINSTELLUNGSDATEI();
         const QString Lock = TEinzelInstanz(ProgrammTitel).LockPfad();
         const auto Aufraeumen = qScopeGuard([&] {
             QFile::setPermissions(Lock, QFile::ReadOwner | QFile::WriteOwner);

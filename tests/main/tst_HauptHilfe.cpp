@@ -18,6 +18,13 @@
 
 namespace {
 
+// The variable that names the temporary folder (QDir::tempPath).
+#ifdef Q_OS_WIN
+constexpr char TempVariable[] = "TMP";
+#else
+constexpr char TempVariable[] = "TMPDIR";
+#endif
+
 void Schreibe(const QString &APfad, const QByteArray &AInhalt) {
     QFile Datei(APfad);
     if (!Datei.open(QIODevice::WriteOnly) || Datei.write(AInhalt) != AInhalt.size())
@@ -53,16 +60,16 @@ class THauptHilfeTest : public THauptTestBasis {
 private slots:
     void init() {
         THauptTestBasis::init();
-        AlterTmp = qgetenv("TMPDIR");
+        AlterTmp = qgetenv(TempVariable);
         for (const QString Name : {"programm", "tmp"}) {
             QDir(Pfad(Name)).removeRecursively();
             QDir(Pfad(Name)).mkpath(".");
         }
-        qputenv("TMPDIR", Pfad("tmp").toLocal8Bit());
+        qputenv(TempVariable, Pfad("tmp").toLocal8Bit());
         F->ProgrammOrdner = Pfad("programm") + QLatin1Char('/');
     }
     void cleanup() {
-        qputenv("TMPDIR", AlterTmp);
+        qputenv(TempVariable, AlterTmp);
         for (TAenderungenForm *A : AenderungsFenster())
             A->close();
         THauptTestBasis::cleanup();
@@ -97,7 +104,8 @@ private slots:
         const QStringList Zeilen = P->Meldungen[0].Text.split("\r\n");
         QCOMPARE(Zeilen.mid(0, 2),
                  QStringList({"Zettelwerk V1.11", "Ein Programm zur Verwaltung von Adressen."}));
-        QVERIFY(Zeilen.size() > 3);
+        QVERIFY(Zeilen.contains("Freie Software unter der GNU General Public License, Version 3 "
+                                "oder neuer (GPL-3.0-or-later)."));
         F->MenuHilfeHomepage->trigger();
         F->MenuHilfeMail->trigger();
         F->MenuHilfeSpenden->trigger();
@@ -152,13 +160,13 @@ private slots:
 
     // A read-only hand-off file of an earlier run is replaced all the same, and stays writable.
     void AktualisierungUeberSchreibgeschuetzt() {
-        qputenv("TMPDIR", AlterTmp); // the system's folder, where "nobody" may make its own
+        qputenv(TempVariable, AlterTmp); // the system's folder, where "nobody" may make its own
         TOhneRootRechte Rechte;
         if (!Rechte.Wirksam())
             QSKIP(qPrintable(Rechte.Grund()));
         QTemporaryDir Tmp;
         QVERIFY(Tmp.isValid());
-        qputenv("TMPDIR", Tmp.path().toLocal8Bit());
+        qputenv(TempVariable, Tmp.path().toLocal8Bit());
         const QString Datei = Tmp.filePath("Zettelwerk.cfg");
         Schreibe(Datei, "alt");
         QVERIFY(QFile::setPermissions(Datei, QFile::ReadOwner));
@@ -170,7 +178,7 @@ private slots:
     }
 
     void AktualisierungOhneTemporaerordner() {
-        qputenv("TMPDIR", Pfad("fehlt").toLocal8Bit());
+        qputenv(TempVariable, Pfad("fehlt").toLocal8Bit());
         F->MenuHilfeUpdate->trigger();
         QCOMPARE(P->Texte(),
                  QStringList{QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n"

@@ -97,7 +97,8 @@ private slots:
         QCOMPARE(Dialog.Titel, QString("Exportdatei speichern unter"));
         QCOMPARE(Dialog.DefaultExt, QString("ZWI"));
         QVERIFY(Dialog.FileName.isEmpty());
-        QVERIFY(Dialog.Filter.endsWith("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT"));
+        QVERIFY(Dialog.Filter.endsWith("|Textdokument (Tabstopp-getrennt) (*.TXT)|*.TXT|vCard 3.0 "
+                                       "(*.vcf)|*.vcf|CSV für Tabellen (*.csv)|*.csv"));
     }
 
     // The open book's own file is never an export target, however the path reaches it: through
@@ -239,6 +240,110 @@ private slots:
         F->SetItemIndex(-1);
         Taste(QKeySequence(QStringLiteral("Ctrl+E")));
         QVERIFY(P->Dialoge.size() == 1 && P->Meldungen.isEmpty());
+    }
+
+    // The marked entries go out as vCard or CSV and come back as the same entries: importing
+    // the file adds nothing and marks them; an existing file gets the overwrite question.
+    void ExportFremdUndZurueck_data() {
+        QTest::addColumn<int>("Typ");
+        QTest::addColumn<QByteArray>("Anfang");
+        QTest::newRow("vCard") << 4 << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+        QTest::newRow("CSV") << 5 << QByteArray("\xEF\xBB\xBFVorname;Nachname;");
+    }
+    void ExportFremdUndZurueck() {
+        QFETCH(int, Typ);
+        QFETCH(QByteArray, Anfang);
+        TDaten Buch;
+        Buch.Add(Eintrag("Jürgen", "Weiß; \"Sohn\""));
+        Buch.Liste[0].Tel = QStringLiteral("0221 1 (mobil), 0221 2 (Fax, geschäftlich)");
+        Buch.Liste[0].Ort = QStringLiteral("50667 Köln");
+        Buch.Liste[0].Infos = QStringLiteral("Zwei\r\nZeilen, mit Komma");
+        Buch.Add(Eintrag("Anna", "Berg"));
+        Buch.Add(Eintrag("Bert", "Ohne"));
+        Oeffnen(BuchDatei("buch.zwd", Buch));
+        F->SetItemIndex(1);
+        Markiere(2);
+        const QString Ziel = Pfad(QStringLiteral("aus%1.datei").arg(Typ));
+        Exportieren(Ziel, Typ);
+        QCOMPARE(P->Texte(), QStringList{Erstellt(Ziel)});
+        QVERIFY(Inhalt(Ziel).startsWith(Anfang));
+        P->Meldungen.clear();
+        P->Antworten << TKnopf::Ja;
+        Exportieren(Ziel, Typ);
+        QCOMPARE(P->Meldungen[0].Knoepfe, TKnopf::Ja | TKnopf::Nein);
+        const int Schritte = F->UndoDaten.Count();
+        P->Meldungen.clear();
+        F->SetItemIndex(0);
+        Importieren(Ziel);
+        QCOMPARE(F->Daten.Count(), 3);
+        QCOMPARE(F->UndoDaten.Count(), Schritte + 1);
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), Vornamen(TDaten(F->Daten.Liste.mid(1, 2))));
+        QCOMPARE(P->Texte(), QStringList{QStringLiteral("Die Datei \"%1\" wurde erfolgreich "
+                                                        "importiert!\r\n\r\nGelesen: 2 "
+                                                        "Einträge.\r\nNeu aufgenommen: "
+                                                        "0.\r\nSchon im Adressbuch: 2.")
+                                             .arg(Ziel)});
+    }
+
+    // Another program's file comes in like a book: one undo step, sorted, marked, and the
+    // closing note names what was skipped and what was changed to fit.
+    void ImportVCard() {
+        BuchMitZweiMarken();
+        const int Schritte = F->UndoDaten.Count();
+        const QString Datei = Pfad("kontakte.vcf");
+        QVERIFY(
+            QFile::copy(qEnvironmentVariable("ZW_FIXTURES") + "/austausch/export-30.vcf", Datei));
+        Importieren(Datei);
+        QCOMPARE(F->Daten.Count(), 7);
+        QCOMPARE(F->UndoDaten.Count(), Schritte + 1);
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"", "Antonín"}));
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Information);
+        QCOMPARE(P->Texte(),
+                 QStringList{QStringLiteral(
+                                 "Die Datei \"%1\" wurde erfolgreich importiert!\r\n\r\nGelesen: "
+                                 "2 Einträge.\r\nNeu aufgenommen: 2.\r\nSchon im Adressbuch: "
+                                 "0.\r\nÜbersprungen, weil beschädigt oder leer: 1.\r\nAngepasst, "
+                                 "weil das Adressbuch manche Zeichen nicht speichern kann: "
+                                 "1:\r\nAntonín Dvorák")
+                                 .arg(Datei)});
+    }
+
+    // A vCard or CSV file that gives no entry: a clear message, and the book, its marks and its
+    // history stay as they were.
+    void ImportFremdFehler_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::addColumn<QString>("Grund");
+        QTest::newRow("binary .vcf") << "bild.vcf" << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
+                                     << "Die Datei enthält keine lesbare vCard.";
+        QTest::newRow("card without end")
+            << "halb.vcf" << QByteArray("BEGIN:VCARD\r\nN:Berg;Anna\r\n")
+            << "Die Datei enthält keine lesbare vCard. Beschädigt: 1.";
+        QTest::newRow("CSV of unknown columns")
+            << "zahlen.csv" << QByteArray("a;b\r\n1;2\r\n")
+            << "Die erste Zeile nennt keine bekannte Spalte (etwa \"Vorname\", \"Nachname\" oder "
+               "\"E-Mail\").";
+    }
+    void ImportFremdFehler() {
+        QFETCH(QString, Name);
+        QFETCH(QByteArray, Inhalt);
+        QFETCH(QString, Grund);
+        BuchMitZweiMarken();
+        const int Schritte = F->UndoDaten.Count();
+        const QString Datei = Pfad(Name);
+        QFile Schreiben(Datei);
+        QVERIFY(Schreiben.open(QIODevice::WriteOnly));
+        QCOMPARE(Schreiben.write(Inhalt), Inhalt.size());
+        Schreiben.close();
+        Importieren(Datei);
+        QCOMPARE(
+            P->Texte(),
+            QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht importiert werden!\r\n%2")
+                            .arg(Datei, Grund)});
+        QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
+        QCOMPARE(F->UndoDaten.Count(), Schritte);
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"V0001", "V0003"}));
+        QCOMPARE(F->Daten.Count(), 5);
     }
 
     // Importing the open file adds nothing, marks all and still takes one undo step.

@@ -1,0 +1,21 @@
+#pragma once
+// vCard files (versions 2.1, 3.0 and 4.0) as phones, mail programs and other address books
+// write them, and the vCard 3.0 export of the program.
+
+#include "DatenC.h"
+#include "Feldzuordnung.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// A logical line (after unfolding) of more than this many bytes makes its card damaged, unless
+// the line is one the program does not read anyway (a photo, a sound, an unknown property):
+// so a hostile file cannot make one value take the memory.
+constexpr qsizetype MaxVCardZeile = 1 << 20;
+
+// True when the file's first bytes begin a vCard (after a byte order mark and blank lines).
+bool IstVCard(QByteArrayView AAnfang);
+// Every complete card of the file, in file order; unknown properties and photos are skipped.
+TGeleseneKontakte LeseVCard(QByteArrayView ADaten);
+// vCard 3.0: UTF-8, CR LF, lines folded at 75 octets, one card per entry.
+QByteArray SchreibeVCard(const TDaten &ADaten);
