@@ -1,6 +1,9 @@
 #include "Layout.h"
+#include "Kontrast.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QFontMetrics>
@@ -16,7 +19,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 int Zugabe(const QWidget *AControl) {
@@ -52,24 +54,37 @@ bool IstTextControl(const QWidget *AControl) {
            qobject_cast<const QTextEdit *>(AControl);
 }
 
-// How bright a colour looks: its relative luminance, from 0 for black to 1 for white.
-double Helligkeit(const QColor &AFarbe) {
-    const auto Linear = [](double AWert) {
-        return AWert <= 0.04045 ? AWert / 12.92 : std::pow((AWert + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * Linear(AFarbe.redF()) + 0.7152 * Linear(AFarbe.greenF()) +
-           0.0722 * Linear(AFarbe.blueF());
-}
-
 } // namespace
+
+namespace {
+// ABasis with the face, size, weight and slant of AFont.
+QFont FormUndGroesse(const QFont &ABasis, const QFont &AFont) {
+    QFont Font = ABasis;
+    Font.setFamilies(AFont.families());
+    if (AFont.pointSizeF() > 0)
+        Font.setPointSizeF(AFont.pointSizeF());
+    else
+        Font.setPixelSize(AFont.pixelSize());
+    Font.setWeight(AFont.weight());
+    Font.setStyle(AFont.style());
+    return Font;
+}
+} // namespace
+
+void ProgrammSchriftSetzen(const QFont &AFont) {
+    const QFont Font = FormUndGroesse(QFont(), AFont);
+    if (Font == QApplication::font())
+        return;
+    QApplication::setFont(Font);
+    // The widgets hear of it by posted events: at once, so that whoever lays out a window next
+    // measures its menu bar in the new font.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+}
 
 QColor LesbareTextFarbe(const QColor &ATextFarbe, const QColor &AHintergrund) {
     if (ATextFarbe.rgb() != AHintergrund.rgb())
         return ATextFarbe;
-    const double L = Helligkeit(AHintergrund);
-    const double GegenSchwarz = (L + 0.05) / 0.05;
-    const double GegenWeiss = 1.05 / (L + 0.05);
-    return GegenWeiss > GegenSchwarz ? QColor(Qt::white) : QColor(Qt::black);
+    return SchwarzOderWeiss(AHintergrund);
 }
 
 void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
@@ -82,14 +97,7 @@ void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor
             continue;
         if (auto *Knopf = qobject_cast<QPushButton *>(Control)) {
             // A button keeps its own text colour and takes only face, size and style.
-            QFont Font = Knopf->font();
-            Font.setFamilies(AFont.families());
-            if (AFont.pointSizeF() > 0)
-                Font.setPointSizeF(AFont.pointSizeF());
-            else
-                Font.setPixelSize(AFont.pixelSize());
-            Font.setWeight(AFont.weight());
-            Font.setStyle(AFont.style());
+            QFont Font = FormUndGroesse(Knopf->font(), AFont);
             Font.setUnderline(AFont.underline());
             Font.setStrikeOut(AFont.strikeOut());
             Knopf->setFont(Font);
@@ -100,6 +108,19 @@ void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor
                 Palette.setColor(Rolle, AHintergrund);
             for (QPalette::ColorRole Rolle : {QPalette::Text, QPalette::WindowText})
                 Palette.setColor(Rolle, TextFarbe);
+            // Check boxes and radio buttons fill their background in the button colour.
+            if (qobject_cast<QAbstractButton *>(Control)) {
+                Palette.setColor(QPalette::Button, AHintergrund);
+                Palette.setColor(QPalette::ButtonText, TextFarbe);
+            }
+            // The selection and the focus frame are drawn in the highlight colour: it must stand
+            // out from the background, also where the window is not active.
+            for (QPalette::ColorGroup Gruppe : {QPalette::Active, QPalette::Inactive}) {
+                const QColor Hervorhebung = DeutlicheHervorhebung(
+                    QApplication::palette().color(Gruppe, QPalette::Highlight), AHintergrund);
+                Palette.setColor(Gruppe, QPalette::Highlight, Hervorhebung);
+                Palette.setColor(Gruppe, QPalette::HighlightedText, SchwarzOderWeiss(Hervorhebung));
+            }
             Control->setPalette(Palette);
             Control->setAutoFillBackground(true);
         }
@@ -114,5 +135,11 @@ void DialogPlatzieren(QWidget *ADialog) {
     const QSize Fenster = ADialog->frameGeometry().size();
     const int Oben = std::max(0, (Flaeche.height() - Fenster.height()) / 2 - 1);
     const int Links = std::max(0, (Flaeche.width() - Fenster.width()) / 2 - 1);
-    ADialog->move(Flaeche.left() + Links, Flaeche.top() + Oben);
+    // A task bar beside the middle pushes the dialog aside, as far as the work area allows.
+    const QRect Arbeit = Bildschirm->availableGeometry();
+    const auto Innen = [](int APos, int AGroesse, int AAnfang, int AEnde) {
+        return std::max(AAnfang, std::min(APos, AEnde - AGroesse));
+    };
+    ADialog->move(Innen(Flaeche.left() + Links, Fenster.width(), Arbeit.left(), Arbeit.right() + 1),
+                  Innen(Flaeche.top() + Oben, Fenster.height(), Arbeit.top(), Arbeit.bottom() + 1));
 }

@@ -27,6 +27,11 @@ QColor LesbareTextFarbe(const QColor &ATextFarbe, const QColor &AHintergrund);
 void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor &ATextFarbe,
                              const QColor &AHintergrund);
 
+// Makes the face, size and style of AFont the application's font, so that the menu bar, menus,
+// message boxes and the standard dialogs follow the program font as well.
+void ProgrammSchriftSetzen(const QFont &AFont);
+
 // Places a dialog on the middle of its screen (task bar included), one pixel up and left, but
-// never above or left of the screen's edge: a dialog larger than the screen starts at its corner.
+// inside the work area: a task bar moves it aside, and a dialog larger than the work area starts
+// at its corner.
 void DialogPlatzieren(QWidget *ADialog);

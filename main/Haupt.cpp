@@ -1,6 +1,7 @@
 // The main window's creation, menus, events and lifecycle.
 
 #include "Haupt.h"
+#include "Einpassen.h"
 #include "EintragsListe.h"
 #include "EintragsModell.h"
 #include "EinzelInstanz.h"
@@ -18,6 +19,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -82,7 +84,7 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     Button1 = new QPushButton(Flaeche);
     Button2 = new QPushButton(Flaeche);
     Button3 = new QPushButton(Flaeche);
-    // Enter on a focused button clicks that button; anywhere else it clicks "Details...".
+    // Enter on a focused button clicks that button; anywhere else it clicks "Details…".
     Button1->setAutoDefault(true);
     Button2->setDefault(true);
     Button2->setAutoDefault(true);
@@ -96,6 +98,8 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     for (QLabel *&Panel : StatusPanels) {
         Panel = new QLabel(statusBar());
         Panel->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        // A text wider than its panel goes on in a further line rather than being cut.
+        Panel->setWordWrap(true);
     }
     StatusPanels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StatusPanels[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -136,9 +140,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CaptionZuweisen() {
-    Button1->setText(QStringLiteral("Neu..."));
-    Button2->setText(QStringLiteral("Details..."));
-    Button3->setText(QStringLiteral("Bearbeiten..."));
+    Button1->setText(QStringLiteral("Neu…"));
+    Button2->setText(QStringLiteral("Details…"));
+    Button3->setText(QStringLiteral("Bearbeiten…"));
 }
 
 void TForm1::showEvent(QShowEvent *AEvent) {
@@ -184,24 +188,49 @@ void TForm1::FensterEinrichten() {
 
 // Sizes and places the controls from their fonts; every division drops the fraction.
 void TForm1::SchalterEinrichten() {
-    const int StatusHoehe = GetControlHeight(statusBar()->font(), statusBar());
-    statusBar()->setFixedHeight(StatusHoehe);
+    statusBar()->setFixedHeight(StatusMasse().second);
     // The client area above the status bar must have its new size before it is measured.
     layout()->activate();
     const QWidget *Flaeche = centralWidget();
     const int Breite = Flaeche->width();
     const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
+    const QList<QPushButton *> Knoepfe = {Button1, Button2, Button3};
+    for (QPushButton *Knopf : Knoepfe)
+        Knopf->resize(Knopf->width(), KnopfHoehe);
     const int KnopfBreite = 125;
-    const int KnopfOben = Flaeche->height() - KnopfHoehe - 10;
-    const int Abstand = (Breite - 3 * KnopfBreite) / 4;
-    Button1->setGeometry(Abstand, KnopfOben, KnopfBreite, KnopfHoehe);
-    Button2->setGeometry(2 * Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
-    Button3->setGeometry(Button2->x() + Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
+    const int KnopfOben = Flaeche->height() - KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite) - 10;
+    KnopfZeilenSetzen(Knoepfe, Breite, KnopfBreite, KnopfOben);
     ListView1->setGeometry(10, 10, Breite - 20, KnopfOben - 10 - 10);
-    const int StatusBreite = statusBar()->width();
-    const int Panel0 = (StatusBreite / 100) * 25;
-    StatusPanels[0]->setGeometry(0, 0, Panel0, StatusHoehe);
-    StatusPanels[1]->setGeometry(Panel0, 0, StatusBreite - Panel0, StatusHoehe);
+    SpaltenMindestensTitelBreit();
+    StatusPanelsSetzen();
+}
+
+// A quarter of the status line for the position, the rest for the message, as long as both texts
+// fit so; else the two share the line in the ratio of their texts' widths, and a text that does
+// not fit its share wraps: the line grows by as many lines as it needs.
+std::pair<int, int> TForm1::StatusMasse() const {
+    const auto TextBreite = [](const QLabel *APanel) {
+        return QFontMetrics(APanel->font()).horizontalAdvance(APanel->text()) +
+               2 * (APanel->frameWidth() + APanel->margin()) + 1;
+    };
+    const int Breite = width();
+    const int Panel0 = StatusTeilung((Breite / 100) * 25, TextBreite(StatusPanels[0]),
+                                     TextBreite(StatusPanels[1]), Breite);
+    const int Hoehe = std::max({GetControlHeight(statusBar()->font(), statusBar()),
+                                StatusPanels[0]->heightForWidth(Panel0),
+                                StatusPanels[1]->heightForWidth(Breite - Panel0)});
+    return {Panel0, Hoehe};
+}
+
+void TForm1::StatusPanelsSetzen() {
+    const auto [Panel0, Hoehe] = StatusMasse();
+    // The height the status line was given last; the bar itself may not have it yet.
+    if (Hoehe != statusBar()->maximumHeight()) {
+        SchalterEinrichten();
+        return;
+    }
+    StatusPanels[0]->setGeometry(0, 0, Panel0, Hoehe);
+    StatusPanels[1]->setGeometry(Panel0, 0, statusBar()->width() - Panel0, Hoehe);
 }
 
 void TForm1::closeEvent(QCloseEvent *AEvent) {

@@ -237,6 +237,10 @@ protected:
 private:
     void CaptionZuweisen();
     void SchalterEinrichten();
+    void StatusPanelsSetzen();
+    // Where the status line's two panels meet, and the line's height.
+    std::pair<int, int> StatusMasse() const;
+    void SpaltenMindestensTitelBreit();
     void FensterEinrichten();
     void MenusAnlegen();
     void AktionenVerbinden();

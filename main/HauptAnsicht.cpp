@@ -26,6 +26,8 @@ void TForm1::MenuAnsHintergrundClick() {
     HintergrundForm->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
     if (HintergrundForm->exec() != QDialog::Accepted)
         return;
+    if (const std::optional<QColor> Schrift = HintergrundForm->SchriftFarbe())
+        GlobalFontFarbe = *Schrift;
     SetHintergrundNr(HintergrundForm->HintergrundNr());
     RegistryLadenSpeichern(false);
 }

@@ -65,6 +65,7 @@ void TForm1::SetDetailNamenS(bool ADetailNamenS) {
 }
 
 void TForm1::SchriftartZuweisen() {
+    ProgrammSchriftSetzen(GlobalFont);
     SchriftUndFarbeZuweisen(this, GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
     SchalterEinrichten();
 }

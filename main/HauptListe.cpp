@@ -60,6 +60,14 @@ void TForm1::CreateListView() {
     const int Breite = ListView1->viewport()->width();
     for (std::size_t i = 0; i < SortNrAnzahl; ++i)
         ListView1->header()->resizeSection(int(i), Breite * SpaltenAnteile[i] / 100);
+    SpaltenMindestensTitelBreit();
+}
+
+// However large the font, every column shows its whole title.
+void TForm1::SpaltenMindestensTitelBreit() {
+    QHeaderView *Kopf = ListView1->header();
+    for (int i = 0; i < Kopf->count(); ++i)
+        Kopf->resizeSection(i, std::max(Kopf->sectionSize(i), Kopf->sectionSizeHint(i)));
 }
 
 void TForm1::SetLvDaten(int ANr) {
@@ -198,13 +206,17 @@ void TForm1::SetStatusZeile(int AWert) {
         QStringLiteral("Eintrag: %1/%2|%3 markiert")
             .arg(Gruppiert(AWert), Gruppiert(FModell->rowCount()), Gruppiert(MarkierteAnzahl()));
     // Unchanged text is not set again: a screen reader would hear a change every 25 ms.
-    if (StatusPanels[0]->text() != Zeile)
+    if (StatusPanels[0]->text() != Zeile) {
         StatusPanels[0]->setText(Zeile);
+        StatusPanelsSetzen();
+    }
 }
 
 void TForm1::SetStatusText(const QString &AText) {
-    if (StatusPanels[1]->text() != AText)
+    if (StatusPanels[1]->text() != AText) {
         StatusPanels[1]->setText(AText);
+        StatusPanelsSetzen();
+    }
 }
 
 void TForm1::Timer0Timer() {

@@ -25,12 +25,12 @@ QMenu *Untermenue(QMenu *AMenu, const QString &ACaption) {
 
 void TForm1::MenusAnlegen() {
     MenuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    MenuDateiOeffnen = Eintrag(MenuDatei, QStringLiteral("Ö&ffnen..."), QStringLiteral("Ctrl+O"));
+    MenuDateiOeffnen = Eintrag(MenuDatei, QStringLiteral("Ö&ffnen…"), QStringLiteral("Ctrl+O"));
     MenuDateiSpeichern = Eintrag(MenuDatei, QStringLiteral("&Speichern"), QStringLiteral("Ctrl+S"));
     MenuDateiSpeichernUnter =
-        Eintrag(MenuDatei, QStringLiteral("Speichern &unter..."), QStringLiteral("Ctrl+U"));
+        Eintrag(MenuDatei, QStringLiteral("Speichern &unter…"), QStringLiteral("Ctrl+U"));
     MenuDateiImport =
-        Eintrag(MenuDatei, QStringLiteral("&Importieren..."), QStringLiteral("Ctrl+I"));
+        Eintrag(MenuDatei, QStringLiteral("&Importieren…"), QStringLiteral("Ctrl+I"));
     MenuDateiClose = Eintrag(MenuDatei, QStringLiteral("S&chließen"), QStringLiteral("Ctrl+F4"));
     MenuDateiStrich = MenuDatei->addSeparator();
     MenuDateiBeenden = Eintrag(MenuDatei, QStringLiteral("&Beenden"), QStringLiteral("Alt+F4"));
@@ -48,13 +48,13 @@ void TForm1::MenusAnlegen() {
     connect(MenuDateiBeenden, &QAction::triggered, this, &TForm1::MenuDateiBeendenClick);
 
     MenuAkt = menuBar()->addMenu(QStringLiteral("A&ktionen"));
-    MenuAktNeu = Eintrag(MenuAkt, QStringLiteral("&Neuer Eintrag..."), QStringLiteral("Ctrl+N"));
-    MenuAktDetails = Eintrag(MenuAkt, QStringLiteral("&Details aller markierten Einträge..."),
+    MenuAktNeu = Eintrag(MenuAkt, QStringLiteral("&Neuer Eintrag…"), QStringLiteral("Ctrl+N"));
+    MenuAktDetails = Eintrag(MenuAkt, QStringLiteral("&Details aller markierten Einträge…"),
                              QStringLiteral("Ctrl+D"));
     MenuAktBearbeiten =
-        Eintrag(MenuAkt, QStringLiteral("Eintrag &bearbeiten..."), QStringLiteral("Ctrl+B"));
+        Eintrag(MenuAkt, QStringLiteral("Eintrag &bearbeiten…"), QStringLiteral("Ctrl+B"));
     MenuAktDuplizieren =
-        Eintrag(MenuAkt, QStringLiteral("Eintrag du&plizieren..."), QStringLiteral("Ctrl+P"));
+        Eintrag(MenuAkt, QStringLiteral("Eintrag du&plizieren…"), QStringLiteral("Ctrl+P"));
     MenuAktMenuMail = Untermenue(MenuAkt, QStringLiteral("E-&Mail senden an"));
     MenuAktMenuMail->menuAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
     MenuAktMenuWeb = Untermenue(MenuAkt, QStringLiteral("&Webseite besuchen"));
@@ -72,12 +72,12 @@ void TForm1::MenusAnlegen() {
                                   QStringLiteral("Ctrl+X"));
     MenuAktLoeschen =
         Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &löschen"), QStringLiteral("Del"));
-    MenuAktExport = Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &exportieren..."),
+    MenuAktExport = Eintrag(MenuAkt, QStringLiteral("Markierte Einträge &exportieren…"),
                             QStringLiteral("Ctrl+E"));
     AktionenVerbinden();
 
     MenuSuchen = menuBar()->addMenu(QStringLiteral("&Suchen"));
-    MenuSuchenSuchen = Eintrag(MenuSuchen, QStringLiteral("&Suchen..."), QStringLiteral("Ctrl+F"));
+    MenuSuchenSuchen = Eintrag(MenuSuchen, QStringLiteral("&Suchen…"), QStringLiteral("Ctrl+F"));
     MenuSuchenWeiter = Eintrag(MenuSuchen, QStringLiteral("&Weitersuchen"), QStringLiteral("F3"));
     connect(MenuSuchen, &QMenu::aboutToShow, this, &TForm1::MenuSuchenClick);
     MenuBefehl(MenuSuchen, &TForm1::MenuSuchenClick, MenuSuchenSuchen,
@@ -117,19 +117,19 @@ void TForm1::MenusAnlegen() {
         Eintrag(MenuAns, QStringLiteral("&Detailbeschriftung bei Detailansicht ein"));
     MenuAnsDetailNamen->setCheckable(true);
     connect(MenuAnsDetailNamen, &QAction::triggered, this, &TForm1::MenuAnsDetailNamenClick);
-    MenuAnsSchriftart = Eintrag(MenuAns, QStringLiteral("&Schriftart..."));
+    MenuAnsSchriftart = Eintrag(MenuAns, QStringLiteral("&Schriftart…"));
     connect(MenuAnsSchriftart, &QAction::triggered, this, &TForm1::MenuAnsSchriftartClick);
-    MenuAnsHintergrund = Eintrag(MenuAns, QStringLiteral("Schrift&hintergrund..."));
+    MenuAnsHintergrund = Eintrag(MenuAns, QStringLiteral("Schrift&hintergrund…"));
     connect(MenuAnsHintergrund, &QAction::triggered, this, &TForm1::MenuAnsHintergrundClick);
 
     MenuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     MenuHilfeTasten = Eintrag(MenuHilfe, QStringLiteral("&Tastaturbefehle"), QStringLiteral("F1"));
     MenuHilfeInfo = Eintrag(MenuHilfe, QStringLiteral("Programm-&Info"));
-    MenuHilfeHomepage = Eintrag(MenuHilfe, QStringLiteral("Programm-Home&page..."));
-    MenuHilfeUpdate = Eintrag(MenuHilfe, QStringLiteral("Programm-&Aktualisierung..."));
-    MenuHilfeHistory = Eintrag(MenuHilfe, QStringLiteral("Programm-&Änderungen..."));
-    MenuHilfeMail = Eintrag(MenuHilfe, QStringLiteral("&Mail an den Programmierer..."));
-    MenuHilfeSpenden = Eintrag(MenuHilfe, QStringLiteral("&Spenden..."));
+    MenuHilfeHomepage = Eintrag(MenuHilfe, QStringLiteral("Programm-Home&page…"));
+    MenuHilfeUpdate = Eintrag(MenuHilfe, QStringLiteral("Programm-&Aktualisierung…"));
+    MenuHilfeHistory = Eintrag(MenuHilfe, QStringLiteral("Programm-&Änderungen…"));
+    MenuHilfeMail = Eintrag(MenuHilfe, QStringLiteral("&Mail an den Programmierer…"));
+    MenuHilfeSpenden = Eintrag(MenuHilfe, QStringLiteral("&Spenden…"));
     connect(MenuHilfe, &QMenu::aboutToShow, this, &TForm1::MenuHilfeClick);
     connect(MenuHilfeTasten, &QAction::triggered, this, &TForm1::MenuHilfeTastenClick);
     connect(MenuHilfeInfo, &QAction::triggered, this, &TForm1::MenuHilfeInfoClick);

@@ -5,6 +5,9 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,13 +72,39 @@ TSchriftDialog::TSchriftDialog(const TSchriftWahl &ASchrift, QWidget *AParent) :
     connect(Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *Inhalt = new QWidget;
     auto *FarbZeile = new QHBoxLayout;
     FarbZeile->addWidget(FarbLabel);
     FarbZeile->addWidget(Farbe, 1);
+    auto *InhaltSpalte = new QVBoxLayout(Inhalt);
+    InhaltSpalte->setContentsMargins(0, 0, 0, 0);
+    InhaltSpalte->addWidget(Schrift);
+    InhaltSpalte->addLayout(FarbZeile);
+    Rolle = new QScrollArea(this);
+    Rolle->setFrameShape(QFrame::NoFrame);
+    Rolle->setWidgetResizable(true);
+    Rolle->setFocusPolicy(Qt::NoFocus);
+    Rolle->setWidget(Inhalt);
     auto *Spalte = new QVBoxLayout(this);
-    Spalte->addWidget(Schrift);
-    Spalte->addLayout(FarbZeile);
+    Spalte->addWidget(Rolle);
     Spalte->addWidget(Knoepfe);
+}
+
+// As large as the content wants, but inside the work area; Tab scrolls the focused control into
+// view.
+void TSchriftDialog::showEvent(QShowEvent *AEvent) {
+    QDialog::showEvent(AEvent);
+    const QScreen *Bildschirm = screen();
+    if (!Bildschirm)
+        return;
+    const QSize Rahmen = frameGeometry().size() - size();
+    const QSize Raum = Bildschirm->availableGeometry().size() - Rahmen;
+    const QSize Rest = sizeHint() - Rolle->sizeHint();
+    Rolle->setMinimumSize(Rolle->widget()->sizeHint().boundedTo(Raum - Rest));
+    resize(sizeHint().boundedTo(Raum));
+    const QRect Arbeit = Bildschirm->availableGeometry();
+    move(Arbeit.left() + std::max(0, (Arbeit.width() - frameGeometry().width()) / 2),
+         Arbeit.top() + std::max(0, (Arbeit.height() - frameGeometry().height()) / 2));
 }
 
 TSchriftWahl TSchriftDialog::Wahl() const {

@@ -1,5 +1,6 @@
 #pragma once
-// The font dialog: Qt's choice of face, style and size, and below it the colour of the text.
+// The font dialog: Qt's choice of face, style and size, and below it the colour of the text. On
+// a screen too small for it at a large font, that part scrolls above the buttons.
 
 #include "Plattform.h"
 
@@ -7,6 +8,7 @@
 
 class QComboBox;
 class QFontDialog;
+class QScrollArea;
 
 class TSchriftDialog : public QDialog {
     Q_OBJECT
@@ -18,4 +20,11 @@ public:
 
     QFontDialog *Schrift = nullptr;
     QComboBox *Farbe = nullptr;
+
+protected:
+    void showEvent(QShowEvent *AEvent) override;
+
+private:
+    // Holds the font part and the colour; the buttons stay below it, always in view.
+    QScrollArea *Rolle = nullptr;
 };

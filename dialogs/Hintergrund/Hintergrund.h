@@ -1,12 +1,14 @@
 #pragma once
 // The background colour dialog: the user picks, out of a fixed list of named colours, the colour
-// on which every text of the program is shown. The dialog owns that list: its selected entry is
-// the colour in use, and only OK changes it.
+// on which every text of the program is shown, or a ready pair of text and background colour. The
+// dialog owns that list: its selected entry is the colour in use, and only OK changes it.
 
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QString>
+
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -15,7 +17,7 @@ class THintergrundForm : public QDialog {
     Q_OBJECT
 public:
     // The number of named colours; valid numbers run from 0 to Anzahl - 1.
-    static constexpr int Anzahl = 19;
+    static constexpr int Anzahl = 23;
 
     THintergrundForm(QWidget *AOwner, int ABtnWidth, int ARand);
 
@@ -29,6 +31,8 @@ public:
     void SetHintergrundNr(int ANr);
     // The selected colour.
     QColor HintergrundFarbe() const;
+    // The text colour that the selected entry brings along: only a ready pair has one.
+    std::optional<QColor> SchriftFarbe() const;
 
     void CaptionZuweisen(const QString &ACaption, const QString &ABtn1Caption,
                          const QString &ABtn2Caption);

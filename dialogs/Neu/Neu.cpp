@@ -1,6 +1,7 @@
 // The entry dialog's fields, its showing and closing, and what it hands back.
 
 #include "Neu.h"
+#include "Einpassen.h"
 #include "InfosEdit.h"
 #include "Layout.h"
 #include "Plattform.h"
@@ -84,12 +85,14 @@ QString FremdesZeichenText(const QString &AZeichen, std::size_t AFeld) {
 
 TNeuForm::TNeuForm(QWidget *AParent) : QDialog(AParent) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    Rolle = new TRollBereich(this);
+    QWidget *Inhalt = Rolle->Inhalt();
     for (TZeilenEdit **Edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8})
-        *Edit = new TZeilenEdit(EditMaxLen, this);
-    RichEdit1 = new TInfosEdit(InfosMaxLen, this);
+        *Edit = new TZeilenEdit(EditMaxLen, Inhalt);
+    RichEdit1 = new TInfosEdit(InfosMaxLen, Inhalt);
     for (QLabel **Label : {&LabelEdit1, &LabelEdit2, &LabelEdit3, &LabelEdit4, &LabelEdit5,
                            &LabelEdit6, &LabelEdit7, &LabelEdit8, &LabelRe1})
-        *Label = new QLabel(this);
+        *Label = new QLabel(Inhalt);
     Button1 = new QPushButton(this);
     Button2 = new QPushButton(this);
     Button3 = new QPushButton(this);

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class TInfosEdit;
+class TRollBereich;
 class TTextFeld;
 class TZeilenEdit;
 
@@ -78,6 +79,8 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button3 = nullptr;
+    // Holds the labels and fields; the buttons stay below it, always in view.
+    TRollBereich *Rolle = nullptr;
     QMenu *PuMenu1 = nullptr;
     QAction *Pu1Kopieren = nullptr;
     QAction *Pu1Ausschneiden = nullptr;
@@ -100,6 +103,10 @@ private:
     bool FormCloseQuery();
     bool ZeichenPruefen();
     bool RichEdit1KeyPress(const QKeyEvent *AEvent);
+
+    // Places labels and fields across ABreite, the notes reaching down to AUnten where there is
+    // room; the height the content needs.
+    int Anordnen(int ABreite, int AUnten);
 
     // The fields and their labels in the order of the entry's texts.
     std::array<TTextFeld *, FeldAnzahl> Felder() const;

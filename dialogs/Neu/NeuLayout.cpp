@@ -1,14 +1,17 @@
-// The entry dialog's layout from the fonts of its controls: it covers the whole screen, the eight
-// one-line fields stand in two columns of four rows, the notes fill the space down to the buttons.
+// The entry dialog's layout from the fonts of its controls: it covers the screen's work area, the
+// eight one-line fields stand in two columns of four rows, the notes fill the space down to the
+// buttons. Where a font leaves the fields too narrow, the labels go above them; where the fields
+// do not fit above the buttons, they scroll.
 
+#include "Einpassen.h"
 #include "InfosEdit.h"
 #include "Layout.h"
 #include "Neu.h"
 #include "ZeilenEdit.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -43,26 +46,30 @@ void LabelSetzen(QLabel *ALabel, int ALinks, int AFeldOben, int AFeldHoehe) {
 } // namespace
 
 void TNeuForm::SchalterEinrichten() {
-    // The window with its frame as large as the screen; the frame is known once it was shown.
-    const QRect Bildschirm = screen()->geometry();
-    const QSize Rahmen = frameGeometry().size() - geometry().size();
-    setFixedSize(Bildschirm.size() - Rahmen);
+    // The window with its frame as large as the screen's work area; the frame is known once it
+    // was shown.
+    setFixedSize(Arbeitsflaeche(this));
     const int Breite = width();
 
-    const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
-    const int KnopfOben = height() - KnopfHoehe - 10;
-    const int Abstand = (Breite - 3 * KnopfBreite) / 4;
-    Button1->setGeometry(Abstand, KnopfOben, KnopfBreite, KnopfHoehe);
-    Button2->setGeometry(2 * Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
-    Button3->setGeometry(Button2->x() + Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
+    const QList<QPushButton *> Knoepfe = {Button1, Button2, Button3};
+    for (QPushButton *Knopf : Knoepfe)
+        Knopf->resize(Knopf->width(), GetControlHeight(Knopf->font(), Knopf));
+    const int KnopfOben = height() - KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite) - 10;
+    KnopfZeilenSetzen(Knoepfe, Breite, KnopfBreite, KnopfOben);
 
-    const int L = GroessteBreite({LabelEdit1, LabelEdit3, LabelEdit5, LabelEdit7});
-    const int R = GroessteBreite({LabelEdit2, LabelEdit4, LabelEdit6, LabelEdit8});
-    const int W = (Breite - L - R - 40) / 2;
-    const int LinksFeld = 10 + L + 5;
-    const int RechtsLabel = LinksFeld + W + 10;
-    const int RechtsFeld = RechtsLabel + R + 5;
+    int InhaltBreite = Breite;
+    int InhaltHoehe = Anordnen(InhaltBreite, KnopfOben - 10);
+    if (InhaltHoehe > KnopfOben) {
+        InhaltBreite = Rolle->BreiteMitRollbalken(Breite);
+        InhaltHoehe = Anordnen(InhaltBreite, KnopfOben - 10);
+    }
+    Rolle->Einpassen(QRect(0, 0, Breite, KnopfOben),
+                     QSize(InhaltBreite, std::max(InhaltHoehe, KnopfOben)));
 
+    FensterEinrichten();
+}
+
+int TNeuForm::Anordnen(int ABreite, int AUnten) {
     struct TZeile {
         QLabel *LinksLabel;
         TZeilenEdit *Links;
@@ -73,21 +80,61 @@ void TNeuForm::SchalterEinrichten() {
                                            {LabelEdit3, Edit3, LabelEdit4, Edit4},
                                            {LabelEdit5, Edit5, LabelEdit6, Edit6},
                                            {LabelEdit7, Edit7, LabelEdit8, Edit8}}};
+    const int L = GroessteBreite({LabelEdit1, LabelEdit3, LabelEdit5, LabelEdit7});
+    const int R = GroessteBreite({LabelEdit2, LabelEdit4, LabelEdit6, LabelEdit8});
+    const int W = (ABreite - L - R - 40) / 2;
+    const int MindestBreite = MindestFeldBreite(Edit1);
+    // The notes show at least three lines and never end above their label's foot.
+    const int InfosMindestens =
+        std::max(LabelHoehe(LabelRe1), 3 * QFontMetrics(RichEdit1->font()).lineSpacing() + 8);
     int Oben = 10;
-    for (const TZeile &Zeile : Zeilen) {
-        const int Hoehe = GetControlHeight(Zeile.Links->font(), Zeile.Links);
-        Zeile.Links->setGeometry(LinksFeld, Oben, W, Hoehe);
-        LabelSetzen(Zeile.LinksLabel, 10, Oben, Hoehe);
-        Zeile.Rechts->setGeometry(RechtsFeld, Oben, W,
-                                  GetControlHeight(Zeile.Rechts->font(), Zeile.Rechts));
-        LabelSetzen(Zeile.RechtsLabel, RechtsLabel, Oben, Hoehe);
-        Oben += Hoehe + 10;
+
+    if (W >= MindestBreite) {
+        // Each label beside its field, in two columns.
+        const int LinksFeld = 10 + L + 5;
+        const int RechtsLabel = LinksFeld + W + 10;
+        const int RechtsFeld = RechtsLabel + R + 5;
+        for (const TZeile &Zeile : Zeilen) {
+            const int Hoehe = GetControlHeight(Zeile.Links->font(), Zeile.Links);
+            Zeile.Links->setGeometry(LinksFeld, Oben, W, Hoehe);
+            LabelSetzen(Zeile.LinksLabel, 10, Oben, Hoehe);
+            Zeile.Rechts->setGeometry(RechtsFeld, Oben, W,
+                                      GetControlHeight(Zeile.Rechts->font(), Zeile.Rechts));
+            LabelSetzen(Zeile.RechtsLabel, RechtsLabel, Oben, Hoehe);
+            Oben += Hoehe + 10;
+        }
+        LabelRe1->setGeometry(10, Oben, LabelBreite(LabelRe1), LabelHoehe(LabelRe1));
+        RichEdit1->setGeometry(LinksFeld, Oben, ABreite - LinksFeld - 10,
+                               std::max(AUnten - Oben, InfosMindestens));
+        return RichEdit1->geometry().bottom() + 1 + 10;
     }
 
-    LabelRe1->setGeometry(10, Oben, LabelBreite(LabelRe1), LabelHoehe(LabelRe1));
-    RichEdit1->setGeometry(LinksFeld, Oben, Breite - LinksFeld - 10, KnopfOben - Oben - 10);
-
-    FensterEinrichten();
+    // Too narrow for that: each label above its field, in two columns where both fit, else in
+    // one.
+    const int Spalte = (ABreite - 30) / 2;
+    const bool ZweiSpaltenS = Spalte >= std::max({MindestBreite, L, R});
+    const int FeldBreite = ZweiSpaltenS ? Spalte : ABreite - 20;
+    const auto Setzen = [&](QLabel *ALabel, QWidget *AFeld, int ALinks, int AOben) {
+        ALabel->setGeometry(ALinks, AOben, std::min(LabelBreite(ALabel), FeldBreite),
+                            LabelHoehe(ALabel));
+        const int FeldOben = AOben + ALabel->height();
+        AFeld->setGeometry(ALinks, FeldOben, FeldBreite, GetControlHeight(AFeld->font(), AFeld));
+        return FeldOben + AFeld->height() + 10;
+    };
+    for (const TZeile &Zeile : Zeilen) {
+        if (ZweiSpaltenS) {
+            Oben = std::max(Setzen(Zeile.LinksLabel, Zeile.Links, 10, Oben),
+                            Setzen(Zeile.RechtsLabel, Zeile.Rechts, 20 + Spalte, Oben));
+        } else {
+            Oben = Setzen(Zeile.LinksLabel, Zeile.Links, 10, Oben);
+            Oben = Setzen(Zeile.RechtsLabel, Zeile.Rechts, 10, Oben);
+        }
+    }
+    LabelRe1->setGeometry(10, Oben, std::min(LabelBreite(LabelRe1), ABreite - 20),
+                          LabelHoehe(LabelRe1));
+    Oben += LabelRe1->height();
+    RichEdit1->setGeometry(10, Oben, ABreite - 20, std::max(AUnten - Oben, InfosMindestens));
+    return RichEdit1->geometry().bottom() + 1 + 10;
 }
 
 void TNeuForm::FensterEinrichten() {

@@ -50,8 +50,8 @@ TReAnsichtForm::TReAnsichtForm(QWidget *AParent) : QDialog(AParent) {
 }
 
 void TReAnsichtForm::CaptionZuweisen() {
-    Button1->setText(QStringLiteral("&Drucken..."));
-    Button2->setText(QStringLiteral("S&peichern..."));
+    Button1->setText(QStringLiteral("&Drucken…"));
+    Button2->setText(QStringLiteral("S&peichern…"));
     Button3->setText(QStringLiteral("&Schließen"));
 }
 

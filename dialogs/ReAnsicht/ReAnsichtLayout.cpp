@@ -1,6 +1,8 @@
 // The details viewer's layout from the font: as wide as the screen, a text area fifteen button
-// heights tall, and the three buttons in a row below it with equal gaps.
+// heights tall, and the three buttons in a row below it with equal gaps. On a screen too low for
+// that, the text area takes what room the buttons leave: it scrolls by itself.
 
+#include "Einpassen.h"
 #include "Layout.h"
 #include "ReAnsicht.h"
 
@@ -8,25 +10,29 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 constexpr int KnopfBreite = 125;
 }
 
 void TReAnsichtForm::SchalterEinrichten() {
     const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
+    for (QPushButton *Knopf : {Button1, Button2, Button3})
+        Knopf->resize(Knopf->width(), KnopfHoehe);
     // The frame is known once the window was shown; the outer width is the screen's.
     const QRect Bildschirm = screen()->geometry();
     const QSize Rahmen = frameGeometry().size() - geometry().size();
     const int Breite = Bildschirm.width() - Rahmen.width();
 
-    RichEdit1->setGeometry(10, 10, Breite - 20, 15 * KnopfHoehe);
+    const QList<QPushButton *> Knoepfe = {Button1, Button2, Button3};
+    const int KnoepfeHoehe = KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite);
+    const int TextHoehe =
+        std::min(15 * KnopfHoehe, Arbeitsflaeche(this).height() - KnoepfeHoehe - 3 * 10);
+    RichEdit1->setGeometry(10, 10, Breite - 20, std::max(KnopfHoehe, TextHoehe));
     const int KnopfOben = RichEdit1->geometry().bottom() + 1 + 10;
-    setFixedSize(Breite, KnopfOben + KnopfHoehe + 10);
-
-    const int Abstand = (Breite - 3 * KnopfBreite) / 4;
-    Button1->setGeometry(Abstand, KnopfOben, KnopfBreite, KnopfHoehe);
-    Button2->setGeometry(2 * Abstand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
-    Button3->setGeometry(Abstand + Button2->x() + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
+    setFixedSize(Breite, KnopfOben + KnoepfeHoehe + 10);
+    KnopfZeilenSetzen(Knoepfe, Breite, KnopfBreite, KnopfOben);
 
     FensterEinrichten();
 }

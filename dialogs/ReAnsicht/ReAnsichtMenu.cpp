@@ -47,9 +47,9 @@ void TReAnsichtForm::MenuAnlegen() {
             QKeySequence(Qt::CTRL | Qt::Key_A), [this] { RichEdit1->selectAll(); });
     Eintrag(PuRueck, QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
             [this] { RichEdit1->undo(); });
-    Eintrag(PuDrucken, QStringLiteral("&Drucken..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+    Eintrag(PuDrucken, QStringLiteral("&Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
             [this] { Button1Click(); });
-    Eintrag(PuSpeichern, QStringLiteral("Speichern &unter..."), QKeySequence(Qt::CTRL | Qt::Key_U),
+    Eintrag(PuSpeichern, QStringLiteral("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::Key_U),
             [this] { PuSpeichernClick(); });
 
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TReAnsichtForm::PopupMenu1Popup);

@@ -1,6 +1,7 @@
 // The search dialog's controls, its showing and closing, and the speech on entering its fields.
 
 #include "Suchen.h"
+#include "Einpassen.h"
 #include "Layout.h"
 #include "ScreenReaderFront.h"
 
@@ -31,10 +32,11 @@ void Sprechen(const QString &AText) {
 
 TSuchenForm::TSuchenForm(QWidget *AParent) : QDialog(AParent) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    LabelEdit1 = new QLabel(this);
-    Edit1 = new QLineEdit(this);
-    RadioGroup1 = new TRadioGroup(2, this);
-    CheckBox1 = new QCheckBox(this);
+    Rolle = new TRollBereich(this);
+    LabelEdit1 = new QLabel(Rolle->Inhalt());
+    Edit1 = new QLineEdit(Rolle->Inhalt());
+    RadioGroup1 = new TRadioGroup(2, Rolle->Inhalt());
+    CheckBox1 = new QCheckBox(Rolle->Inhalt());
     Button1 = new QPushButton(this);
     Button2 = new QPushButton(this);
     Button1->setDefault(true);

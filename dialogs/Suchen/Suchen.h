@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class TRollBereich;
 
 class TSuchenForm : public QDialog {
     Q_OBJECT
@@ -48,6 +49,8 @@ public:
     QCheckBox *CheckBox1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
+    // Holds the field, the direction and the case box; the buttons stay below it, in view.
+    TRollBereich *Rolle = nullptr;
     QTimer *Timer1 = nullptr;
 
 protected:
@@ -57,6 +60,11 @@ private:
     void FormShow();
     void FormClose(int AErgebnis);
     void FokusWechsel(QWidget *ANeu);
+    // Place the controls above the buttons and give the size they take: the field beside its
+    // label and the direction beside the field, or, where that is too wide for the screen, one
+    // below the other across ABreite.
+    QSize NebeneinanderAnordnen();
+    QSize UntereinanderAnordnen(int ABreite);
     bool InRadioGroup1(const QWidget *AControl) const;
 
     QString MerkEdit;

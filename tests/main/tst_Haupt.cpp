@@ -209,10 +209,11 @@ private slots:
         L->resize(999 + L->width() - L->viewport()->width(), 300);
         QCOMPARE(L->viewport()->width(), 999);
         F->CreateListView();
-        QList<int> Breiten;
+        // The shares of the width, but never narrower than a column's title.
+        const QList<int> Anteile = {129, 139, 129, 119, 119, 119, 119, 119};
         for (int i = 0; i < 8; ++i)
-            Breiten << L->header()->sectionSize(i);
-        QCOMPARE(Breiten, (QList<int>{129, 139, 129, 119, 119, 119, 119, 119}));
+            QCOMPARE(L->header()->sectionSize(i),
+                     std::max(Anteile[i], L->header()->sectionSizeHint(i)));
     }
 
     // Every sort command sorts again and keeps the focused entry focused, marked alone; a header
@@ -457,9 +458,8 @@ private slots:
         QStringList Texte;
         for (QAction *Aktion : F->MenuDatei->actions())
             Texte << (Aktion->isSeparator() ? QString("-") : Aktion->text());
-        QCOMPARE(Texte,
-                 (QStringList{"Ö&ffnen...", "&Speichern", "Speichern &unter...", "&Importieren...",
-                              "S&chließen", "-", "&1 " + B, "&2 " + A, "-", "&Beenden"}));
+        QCOMPARE(Texte, (QStringList{"Ö&ffnen…", "&Speichern", "Speichern &unter…", "&Importieren…",
+                                     "S&chließen", "-", "&1 " + B, "&2 " + A, "-", "&Beenden"}));
         QFile::remove(A);
         F->MenuDatei->actions()[7]->trigger();
         QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + QDir::toNativeSeparators(A) +

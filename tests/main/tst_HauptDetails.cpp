@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("button, focused, none marked") << "Knopf" << QList<int>{} << 1 << "";
         QTest::newRow("Ctrl+D, focused, none marked") << "Ctrl+D" << QList<int>{} << 1 << "";
         QTest::newRow("Enter, focused, none marked") << "Return" << QList<int>{} << 1 << "";
-        // "Details..." is disabled without a focused row, and Enter goes nowhere.
+        // "Details…" is disabled without a focused row, and Enter goes nowhere.
         QTest::newRow("Enter, marked, none focused") << "Return" << QList<int>{1} << -1 << "";
     }
 

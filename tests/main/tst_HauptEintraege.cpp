@@ -399,24 +399,24 @@ private slots:
         QCOMPARE(F->ItemIndex(), 1);
     }
 
-    // What the two menus offer: "&Neuer Eintrag..." always, edit and duplicate only with a
+    // What the two menus offer: "&Neuer Eintrag…" always, edit and duplicate only with a
     // focused row, the others only with marks, rows, clipboard entries or undo steps.
     void Freigabe() {
-        QCOMPARE(Frei(F->MenuAkt), QStringList{"&Neuer Eintrag..."});
-        QCOMPARE(Frei(F->PuMenu1), QStringList{"&Neuer Eintrag..."});
+        QCOMPARE(Frei(F->MenuAkt), QStringList{"&Neuer Eintrag…"});
+        QCOMPARE(Frei(F->PuMenu1), QStringList{"&Neuer Eintrag…"});
         Oeffnen(BuchDatei("drei.zwd", 3));
         Auswahl({1}, -1);
         QCOMPARE(
             Frei(F->MenuAkt),
-            QStringList({"&Neuer Eintrag...", "&Details aller markierten Einträge...",
+            QStringList({"&Neuer Eintrag…", "&Details aller markierten Einträge…",
                          "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
                          "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden",
-                         "Markierte Einträge &löschen", "Markierte Einträge &exportieren..."}));
+                         "Markierte Einträge &löschen", "Markierte Einträge &exportieren…"}));
         SetFokus(1);
         F->MenuAktKopieren->trigger();
         QCOMPARE(
             Frei(F->PuMenu1),
-            QStringList({"&Neuer Eintrag...", "Eintrag &bearbeiten...", "Eintrag du&plizieren...",
+            QStringList({"&Neuer Eintrag…", "Eintrag &bearbeiten…", "Eintrag du&plizieren…",
                          "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
                          "Ausgeschnittene/Kopierte Einträge e&infügen",
                          "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden"}));

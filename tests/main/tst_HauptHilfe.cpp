@@ -91,9 +91,9 @@ private slots:
         for (const QAction *Item : F->MenuHilfe->actions())
             Captions << Item->text();
         QCOMPARE(Captions,
-                 QStringList({"&Tastaturbefehle", "Programm-&Info", "Programm-Home&page...",
-                              "Programm-&Aktualisierung...", "Programm-&Änderungen...",
-                              "&Mail an den Programmierer...", "&Spenden..."}));
+                 QStringList({"&Tastaturbefehle", "Programm-&Info", "Programm-Home&page…",
+                              "Programm-&Aktualisierung…", "Programm-&Änderungen…",
+                              "&Mail an den Programmierer…", "&Spenden…"}));
     }
 
     void InfoUndAdressen() {
@@ -119,10 +119,10 @@ private slots:
     void AdressenOhneProgramm_data() {
         QTest::addColumn<QString>("Item");
         QTest::addColumn<QString>("Adresse");
-        QTest::newRow("home page") << "Programm-Home&page..." << ProgrammHomepage;
+        QTest::newRow("home page") << "Programm-Home&page…" << ProgrammHomepage;
         QTest::newRow("mail to the programmer")
-            << "&Mail an den Programmierer..." << ProgrammiererMail;
-        QTest::newRow("donation page") << "&Spenden..." << SpendenSeite;
+            << "&Mail an den Programmierer…" << ProgrammiererMail;
+        QTest::newRow("donation page") << "&Spenden…" << SpendenSeite;
     }
     void AdressenOhneProgramm() {
         QFETCH(QString, Item);

@@ -22,7 +22,6 @@ private slots:
     void Formeln_data() {
         QTest::addColumn<int>("Punkte");
         QTest::newRow("12 pt") << 12;
-        QTest::newRow("72 pt") << 72;
     }
     void Formeln() {
         QFETCH(int, Punkte);
@@ -61,16 +60,19 @@ private slots:
         QCOMPARE(F->frameGeometry(), Arbeit);
     }
 
-    // The main window's font goes to its own controls, not to those of the dialogs it owns:
-    // each of them takes the font when it is shown.
+    // The main window's colours go to its own controls, not to those of the dialogs it owns:
+    // each of them takes them when it is shown. The font's size is the application's.
     void SchriftNurImHauptfenster() {
         F->GlobalFont.setPointSize(31);
-        F->SchriftartZuweisen();
+        F->SetHintergrundNr(2);
         QCOMPARE(F->ListView1->font().pointSize(), 31);
+        QCOMPARE(F->ListView1->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(QApplication::font().pointSize(), 31);
         const QList<QWidget *> Controls = F->findChildren<QWidget *>();
         for (const QWidget *W : Controls)
             if (W->window() != F.get())
-                QVERIFY2(W->font().pointSize() != 31, W->metaObject()->className());
+                QVERIFY2(W->palette().color(QPalette::Base) != QColor(Qt::yellow),
+                         W->metaObject()->className());
     }
 
     // Text never shows in the colour of its background: then it is black or white, whichever

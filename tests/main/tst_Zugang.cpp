@@ -1,6 +1,6 @@
 // What a screen reader user meets in every window of the program: a name for every control the
 // keyboard reaches, no field that keeps the Tab key, Esc out of every dialog, every menu command
-// by key, and layouts that hold at very large fonts.
+// by key, and layouts that hold at every font size on a small and a large screen.
 
 #include "Aenderungen.h"
 #include "HauptFixture.h"
@@ -11,12 +11,23 @@
 #include "Suchen.h"
 #include "TestRegister.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QTreeView>
 
 #include <functional>
 
@@ -68,22 +79,97 @@ QList<QWidget *> Fokussierbar(QWidget *AFenster) {
     return Liste;
 }
 
-// The controls the window places itself, in window coordinates.
-QList<std::pair<QWidget *, QRect>> Platzierte(QWidget *AFenster) {
-    QList<QWidget *> Behaelter = {AFenster};
-    if (auto *Haupt = qobject_cast<QMainWindow *>(AFenster))
-        Behaelter = {Haupt->centralWidget(), Haupt->statusBar()};
-    QList<std::pair<QWidget *, QRect>> Liste;
-    for (QWidget *B : Behaelter)
-        for (QWidget *W : B->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (W->isVisibleTo(AFenster) && !W->isWindow())
-                Liste.append({W, QRect(W->mapTo(AFenster, QPoint(0, 0)), W->size())});
-    return Liste;
-}
-
 QString Bezeichnung(QWidget *AControl) {
     const QString N = Name(AControl);
     return QStringLiteral("%1 \"%2\"").arg(AControl->metaObject()->className(), N);
+}
+
+// The part of AControl that shows, in window coordinates: its rectangle clipped by every parent.
+QRect Sichtbar(QWidget *AControl) {
+    QRect R(AControl->mapTo(AControl->window(), QPoint(0, 0)), AControl->size());
+    for (QWidget *P = AControl->parentWidget(); P && !P->isWindow(); P = P->parentWidget())
+        R &= QRect(P->mapTo(AControl->window(), QPoint(0, 0)), P->size());
+    return R;
+}
+
+// The width a control's caption needs, or 0 where it has none.
+int CaptionBreite(QWidget *AControl) {
+    if (auto *Gruppe = qobject_cast<QGroupBox *>(AControl))
+        return QFontMetrics(Gruppe->font()).horizontalAdvance(Gruppe->title()) + 16;
+    if (qobject_cast<QLabel *>(AControl) || qobject_cast<QAbstractButton *>(AControl))
+        return AControl->sizeHint().width();
+    return 0;
+}
+
+// What is hidden, cut, overlapping or off the screen in a shown window.
+QStringList LayoutBefunde(QWidget *AFenster) {
+    QStringList Befunde;
+    const QRect Arbeit = AFenster->screen()->availableGeometry();
+    if (!Arbeit.contains(AFenster->frameGeometry()))
+        Befunde << QStringLiteral("window %1 outside the work area %2")
+                       .arg(QDebug::toString(AFenster->frameGeometry()), QDebug::toString(Arbeit));
+    QList<QWidget *> Behaelter = {AFenster};
+    if (auto *Haupt = qobject_cast<QMainWindow *>(AFenster))
+        Behaelter = {Haupt->centralWidget(), Haupt->statusBar()};
+    for (qsizetype b = 0; b < Behaelter.size(); ++b) {
+        QList<QWidget *> Controls;
+        for (QWidget *C : Behaelter[b]->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (C->isVisibleTo(AFenster) && !C->isWindow())
+                Controls << C;
+        for (qsizetype i = 0; i < Controls.size(); ++i) {
+            QWidget *C = Controls[i];
+            if (auto *Rolle = qobject_cast<QScrollArea *>(C))
+                Behaelter << Rolle->widget();
+            for (QRadioButton *Knopf : C->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                Controls << Knopf;
+            auto *Label = qobject_cast<QLabel *>(C);
+            if (C->geometry().isEmpty() && !(Label && Label->text().isEmpty()))
+                Befunde << QStringLiteral("%1 has no room").arg(Bezeichnung(C));
+            else if (!C->parentWidget()->rect().contains(C->geometry()))
+                Befunde << QStringLiteral("%1 %2 outside %3")
+                               .arg(Bezeichnung(C), QDebug::toString(C->geometry()),
+                                    QDebug::toString(C->parentWidget()->rect()));
+            if (Label && Label->wordWrap()) {
+                if (Label->heightForWidth(Label->width()) > Label->height())
+                    Befunde << QStringLiteral("%1 cut: %2 of %3 lines' pixels")
+                                   .arg(Bezeichnung(C))
+                                   .arg(Label->height())
+                                   .arg(Label->heightForWidth(Label->width()));
+            } else if (CaptionBreite(C) > C->width())
+                Befunde << QStringLiteral("%1 cut: %2 of %3 pixels")
+                               .arg(Bezeichnung(C))
+                               .arg(C->width())
+                               .arg(CaptionBreite(C));
+            if (qobject_cast<QLineEdit *>(C) &&
+                C->width() < 12 * QFontMetrics(C->font()).averageCharWidth())
+                Befunde << QStringLiteral("%1 narrower than 12 characters").arg(Bezeichnung(C));
+            if (auto *Liste = qobject_cast<QTreeView *>(C))
+                for (int s = 0; s < Liste->header()->count(); ++s)
+                    if (Liste->header()->sectionSize(s) < Liste->header()->sectionSizeHint(s))
+                        Befunde << QStringLiteral("column %1 narrower than its title").arg(s);
+            for (qsizetype j = i + 1; j < Controls.size(); ++j)
+                if (C->geometry().intersects(Controls[j]->geometry()) &&
+                    C->parentWidget() == Controls[j]->parentWidget())
+                    Befunde << QStringLiteral("%1 overlaps %2")
+                                   .arg(Bezeichnung(C), Bezeichnung(Controls[j]));
+        }
+    }
+    return Befunde;
+}
+
+// Each control that Tab reaches, given the focus, shows in full.
+QStringList FokusBefunde(QWidget *AFenster) {
+    QStringList Befunde;
+    for (QWidget *C : Fokussierbar(AFenster)) {
+        C->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QRect Ganz(C->mapTo(AFenster, QPoint(0, 0)), C->size());
+        if (Sichtbar(C) != Ganz)
+            Befunde << QStringLiteral("focused %1 shows %2 of %3")
+                           .arg(Bezeichnung(C), QDebug::toString(Sichtbar(C)),
+                                QDebug::toString(Ganz));
+    }
+    return Befunde;
 }
 
 } // namespace
@@ -94,9 +180,12 @@ class TZugangTest : public THauptTestBasis {
     // Makes a program font of APunkte the main window's, gives it to the window as the program
     // does, and shows the window, laid out. The face is one that every test machine has, so that
     // what fits does not depend on which face stands in for a missing one.
-    QWidget *Zeigen(const TFenster &AFenster, int APunkte) {
-        F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), APunkte);
+    QWidget *Zeigen(const TFenster &AFenster, int APunkte, bool AFettS = false) {
+        F->GlobalFont =
+            QFont(QStringLiteral("DejaVu Sans"), APunkte, AFettS ? QFont::Bold : QFont::Normal);
         F->SchriftartZuweisen();
+        // The status line with its texts, which it wraps where they do not fit.
+        Status();
         QWidget *W = AFenster.Holen(*F);
         if (AFenster.SchriftZuweisen) {
             AFenster.SchriftZuweisen(W, *F);
@@ -202,52 +291,49 @@ private slots:
         }
     }
 
-    // On a screen of 1366 x 768 pixels, at every size, no two controls overlap and all lie
-    // inside their window, except where the layout formulas themselves run out of room: there
-    // the finding is listed.
+    // On a screen of 1366 x 768 pixels and on one of 1920 x 1080, at every size, regular and
+    // bold: every window inside the work area, no two controls overlapping, every control inside
+    // its window or its scrolled content with its whole caption, no line field too narrow for
+    // a dozen characters, every list column as wide as its title, and each control the
+    // keyboard reaches in full view once it has the focus.
     void GrosseSchrift_data() {
         QTest::addColumn<int>("Nr");
         QTest::addColumn<int>("Punkte");
-        QTest::addColumn<QStringList>("Erwartet");
-        // The entry dialog fills the screen. At 72 pt its widest labels of the two columns leave
-        // the line fields no width, and its four rows leave the notes label less room than its
-        // height, so that its foot reaches under the OK button.
-        QStringList Neu72;
-        for (const char *Feld : {"Vorname:", "Nachname:", "Straße/Hausnummer:", "Postleitzahl/Ort:",
-                                 "Land:", "Telefon/Fax:", "E-Mail:", "Internet:"})
-            Neu72 << QStringLiteral("TZeilenEdit \"%1\" has no room").arg(QString::fromUtf8(Feld));
-        Neu72 << QStringLiteral("QLabel \"Infos:\" overlaps QPushButton \"OK\"");
+        QTest::addColumn<bool>("FettS");
         for (int i = 0; i < AlleFenster().size(); ++i)
-            for (int Punkte : {12, 24, 48, 72})
-                QTest::addRow("%s %d pt", AlleFenster()[i].Name, Punkte)
-                    << i << Punkte
-                    << (AlleFenster()[i].Name == QLatin1String("Neu") && Punkte == 72
-                            ? Neu72
-                            : QStringList());
+            for (int Punkte : {8, 12, 24, 36, 48, 72})
+                for (bool FettS : {false, true})
+                    QTest::addRow("%s %d pt%s", AlleFenster()[i].Name, Punkte, FettS ? " bold" : "")
+                        << i << Punkte << FettS;
     }
     void GrosseSchrift() {
         QFETCH(int, Nr);
         QFETCH(int, Punkte);
-        QFETCH(QStringList, Erwartet);
-        QWidget *W = Zeigen(AlleFenster()[Nr], Punkte);
-        const QList<std::pair<QWidget *, QRect>> Controls = Platzierte(W);
-        QStringList Befunde;
-        for (qsizetype i = 0; i < Controls.size(); ++i) {
-            const auto &[C, R] = Controls[i];
-            if (R.isEmpty())
-                Befunde << QStringLiteral("%1 has no room").arg(Bezeichnung(C));
-            else if (!W->rect().contains(R))
-                Befunde << QStringLiteral("%1 %2 outside %3")
-                               .arg(Bezeichnung(C))
-                               .arg(QDebug::toString(R), QDebug::toString(W->rect()));
-            for (qsizetype j = i + 1; j < Controls.size(); ++j)
-                if (R.intersects(Controls[j].second) &&
-                    C->parentWidget() == Controls[j].first->parentWidget())
-                    Befunde << QStringLiteral("%1 overlaps %2")
-                                   .arg(Bezeichnung(C), Bezeichnung(Controls[j].first));
-        }
+        QFETCH(bool, FettS);
+        QWidget *W = Zeigen(AlleFenster()[Nr], Punkte, FettS);
+        QStringList Befunde = LayoutBefunde(W);
+        W->activateWindow();
+        if (QTest::qWaitForWindowActive(W))
+            Befunde << FokusBefunde(W);
+        else
+            Befunde << QStringLiteral("window never became active");
         Schliessen(W);
-        QCOMPARE(Befunde, Erwartet);
+        if (Nr == 0 && Punkte == 72 && W->screen()->availableGeometry().height() < 1000)
+            QEXPECT_FAIL("",
+                         "768 pixels hold about six lines of 72 pt: the menu bar, the wrapped "
+                         "status line, two rows of buttons and the list do not fit together",
+                         Continue);
+        QCOMPARE(Befunde.join(u'\n'), QString());
+    }
+
+    // The menus, message boxes and standard dialogs take the program font too.
+    void ProgrammSchrift() {
+        F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 36);
+        F->SchriftartZuweisen();
+        QCOMPARE(QFontInfo(F->menuBar()->font()).pointSize(), 36);
+        QCOMPARE(QFontInfo(F->PuMenu1->font()).pointSize(), 36);
+        QMessageBox Meldung;
+        QCOMPARE(QFontInfo(Meldung.font()).pointSize(), 36);
     }
 };
 

@@ -56,16 +56,51 @@ private slots:
         QFETCH(QString, Name);
         QFETCH(QColor, Farbe);
         THintergrundForm F(nullptr, 125, 10);
-        QCOMPARE(F.ListBox1->count(), 19);
+        QCOMPARE(F.ListBox1->count(), 23);
         F.SetHintergrundNr(Nr);
         QCOMPARE(F.HintergrundNr(), Nr);
         QCOMPARE(F.ListBox1->currentItem()->text(), Name);
         QCOMPARE(F.HintergrundFarbe(), Farbe);
     }
 
+    // The ready pairs bring their text colour along; a single colour keeps the user's. Every entry
+    // shows itself: its background with the text colour that it would give.
+    void FertigePaare_data() {
+        QTest::addColumn<int>("Nr");
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QColor>("Hintergrund");
+        QTest::addColumn<QColor>("Text");
+        QTest::addColumn<QColor>("Muster");
+        const QColor Schwarz(Qt::black), Weiss(Qt::white), Gelb(Qt::yellow);
+        QTest::newRow("yellow on black") << 19 << "Gelb auf Schwarz" << Schwarz << Gelb << Gelb;
+        QTest::newRow("white on black") << 20 << "Weiß auf Schwarz" << Schwarz << Weiss << Weiss;
+        QTest::newRow("black on white") << 21 << "Schwarz auf Weiß" << Weiss << Schwarz << Schwarz;
+        QTest::newRow("white on dark blue")
+            << 22 << "Weiß auf Dunkelblau" << QColor(0, 0, 128) << Weiss << Weiss;
+        QTest::newRow("single colour keeps the text colour")
+            << 5 << "Himmelblau" << QColor(166, 202, 240) << QColor() << QColor(Qt::red);
+        QTest::newRow("single colour in the text colour shows readable")
+            << 14 << "Rot" << QColor(255, 0, 0) << QColor() << Schwarz;
+    }
+    void FertigePaare() {
+        QFETCH(int, Nr);
+        QFETCH(QString, Name);
+        QFETCH(QColor, Hintergrund);
+        QFETCH(QColor, Text);
+        QFETCH(QColor, Muster);
+        THintergrundForm F(nullptr, 125, 10);
+        F.SchriftartZuweisen(Schrift(12), Qt::red, Qt::white);
+        F.SetHintergrundNr(Nr);
+        QCOMPARE(F.ListBox1->currentItem()->text(), Name);
+        QCOMPARE(F.HintergrundFarbe(), Hintergrund);
+        QCOMPARE(F.SchriftFarbe().value_or(QColor()), Text);
+        QCOMPARE(F.ListBox1->currentItem()->background().color(), Hintergrund);
+        QCOMPARE(F.ListBox1->currentItem()->foreground().color(), Muster);
+    }
+
     void NummerAusserhalbWaehltSchwarz_data() {
         QTest::addColumn<int>("Nr");
-        QTest::newRow("one past") << 19;
+        QTest::newRow("one past") << 23;
         QTest::newRow("far past") << 25;
         QTest::newRow("negative") << -1;
     }
@@ -161,7 +196,6 @@ private slots:
         QTest::addColumn<int>("Punkte");
         QTest::addColumn<int>("Rand");
         QTest::newRow("12 pt") << 12 << 10;
-        QTest::newRow("48 pt") << 48 << 6;
     }
     void LayoutAusSchrift() {
         QFETCH(int, Punkte);
@@ -187,12 +221,24 @@ private slots:
         const QPoint Erwartet(std::max(0, (Bildschirm.width() - Fenster.width()) / 2 - 1),
                               std::max(0, (Bildschirm.height() - Fenster.height()) / 2 - 1));
         QCOMPARE(F.frameGeometry().topLeft(), Bildschirm.topLeft() + Erwartet);
-        if (Punkte == 48) {
-            // Taller and wider than the screen: the window's edges sit at the screen's edges.
-            QVERIFY(Fenster.height() > Bildschirm.height());
-            QVERIFY(Fenster.width() > Bildschirm.width());
-            QCOMPARE(F.frameGeometry().topLeft(), Bildschirm.topLeft());
-        }
+    }
+
+    // Where twenty lines and two buttons side by side do not fit on the screen, the second button
+    // goes below the first and the list takes what room is left: all inside the work area.
+    void GrosseSchriftPasstAufBildschirm() {
+        THintergrundForm F(nullptr, 125, 6);
+        F.SchriftartZuweisen(Schrift(48), Qt::white, Qt::black);
+        F.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F));
+        const QRect Arbeit = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(Arbeit.contains(F.frameGeometry()));
+        QVERIFY(F.ListBox1->height() < 20 * QFontMetrics(Schrift(48)).height());
+        QVERIFY(!F.ListBox1->geometry().intersects(F.Button1->geometry()));
+        QCOMPARE(F.Button2->x(), F.Button1->x());
+        QVERIFY(F.Button2->y() > F.Button1->geometry().bottom());
+        for (QWidget *W : QList<QWidget *>{F.ListBox1, F.Button1, F.Button2})
+            QVERIFY(F.rect().contains(W->geometry()));
+        QVERIFY(F.Button1->width() >= F.Button1->sizeHint().width());
     }
 
     void JedesBedienelementHatEinenNamen() {

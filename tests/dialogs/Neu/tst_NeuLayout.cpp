@@ -17,7 +17,6 @@ private slots:
     void Layout_data() {
         QTest::addColumn<int>("Punkte");
         QTest::newRow("12 pt") << 12;
-        QTest::newRow("48 pt") << 48;
     }
     void Layout() {
         QFETCH(int, Punkte);
@@ -79,6 +78,30 @@ private slots:
         QCOMPARE(Infos.bottom() + 1, F->Button1->y() - 10);
         QVERIFY(Infos.height() > 2 * Zeile);
         QCOMPARE(F->RichEdit1->palette().color(QPalette::Base), Hintergrund);
+    }
+
+    // Where the fields beside their labels would be too narrow: each label above its field, the
+    // buttons as wide as their captions below the fields, the window inside the work area.
+    void GrosseSchriftLabelsUeberFeldern() {
+        const QFont Schrift(QStringLiteral("DejaVu Sans"), 48, QFont::Bold);
+        F->SchriftartZuweisen(Schrift, Qt::darkBlue, Qt::white);
+        QVERIFY(Zeigen());
+        QVERIFY(F->screen()->availableGeometry().contains(F->frameGeometry()));
+        const std::array<QLabel *, 9> Labels = {F->LabelEdit1, F->LabelEdit2, F->LabelEdit3,
+                                                F->LabelEdit4, F->LabelEdit5, F->LabelEdit6,
+                                                F->LabelEdit7, F->LabelEdit8, F->LabelRe1};
+        const std::array<QWidget *, 9> Felder = {F->Edit1, F->Edit2, F->Edit3,
+                                                 F->Edit4, F->Edit5, F->Edit6,
+                                                 F->Edit7, F->Edit8, F->RichEdit1};
+        for (std::size_t i = 0; i < Felder.size(); ++i) {
+            QCOMPARE(Labels[i]->x(), Felder[i]->x());
+            QCOMPARE(Labels[i]->geometry().bottom() + 1, Felder[i]->y());
+            QVERIFY(Labels[i]->width() >= Labels[i]->sizeHint().width());
+        }
+        for (QPushButton *Knopf : {F->Button1, F->Button2, F->Button3}) {
+            QVERIFY(Knopf->width() >= Knopf->sizeHint().width());
+            QVERIFY(F->rect().contains(Knopf->geometry()));
+        }
     }
 };
 

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(Texte, QStringList({"&Seitenumbruch einfügen|Ctrl+S", "Seitenumbrüche entfernen|",
                                      "Kopieren|Ctrl+C", "Ausschneiden|Ctrl+X", "Einfügen|Ctrl+V",
                                      "Alles &markieren|Ctrl+A", "Rückgängig|Ctrl+Z",
-                                     "&Drucken...|Ctrl+P", "Speichern &unter...|Ctrl+U"}));
+                                     "&Drucken…|Ctrl+P", "Speichern &unter…|Ctrl+U"}));
 
         // An empty text with text on the clipboard: only paste and the page break.
         QGuiApplication::clipboard()->setText(QStringLiteral("aus der Ablage"));
@@ -205,7 +205,6 @@ private slots:
     void LayoutAusDerSchrift_data() {
         QTest::addColumn<int>("Punkte");
         QTest::newRow("12 points") << 12;
-        QTest::newRow("72 points, taller than the screen") << 72;
     }
     void LayoutAusDerSchrift() {
         QFETCH(int, Punkte);
@@ -224,6 +223,19 @@ private slots:
         QCOMPARE(F->height(), Oben + H + 10);
         const int Top = (Bildschirm.height() - F->frameGeometry().height()) / 2 - 1;
         QCOMPARE(F->frameGeometry().top(), std::max(0, Top));
+    }
+
+    // Fifteen lines at 72 points are taller than the screen: the text area takes what room the
+    // buttons leave, the buttons grow to their captions and wrap, all inside the work area.
+    void GrosseSchriftPasstAufBildschirm() {
+        F->SchriftartZuweisen(QFont(QStringLiteral("DejaVu Sans"), 72), Qt::black, Qt::white);
+        QVERIFY(Zeigen(QStringLiteral("Text")));
+        QVERIFY(F->screen()->availableGeometry().contains(F->frameGeometry()));
+        for (QPushButton *Knopf : {F->Button1, F->Button2, F->Button3}) {
+            QVERIFY(Knopf->width() >= Knopf->sizeHint().width());
+            QVERIFY(F->rect().contains(Knopf->geometry()));
+            QVERIFY(Knopf->y() > F->RichEdit1->geometry().bottom());
+        }
     }
 
     void SchriftUndFarben() {

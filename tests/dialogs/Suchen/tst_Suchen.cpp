@@ -204,10 +204,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), F->Edit1);
     }
 
+    // Too wide for the screen side by side: the controls one below the other across the work
+    // area, scrolling above the buttons where still too tall.
+    void GrosseSchriftUntereinander() {
+        F->SchriftartZuweisen(QFont(QStringLiteral("DejaVu Sans"), 48, QFont::Bold), Qt::darkBlue,
+                              Qt::white);
+        QVERIFY(Zeigen());
+        QVERIFY(F->screen()->availableGeometry().contains(F->frameGeometry()));
+        QCOMPARE(F->Edit1->x(), F->LabelEdit1->x());
+        QVERIFY(F->Edit1->y() > F->LabelEdit1->geometry().bottom());
+        QVERIFY(F->CheckBox1->y() > F->Edit1->geometry().bottom());
+        QVERIFY(F->RadioGroup1->y() > F->CheckBox1->geometry().bottom());
+        for (QPushButton *Knopf : {F->Button1, F->Button2}) {
+            QVERIFY(Knopf->width() >= Knopf->sizeHint().width());
+            QVERIFY(F->rect().contains(Knopf->geometry()));
+        }
+    }
+
     void Layout_data() {
         QTest::addColumn<int>("Punkte");
         QTest::newRow("12 pt") << 12;
-        QTest::newRow("48 pt") << 48;
     }
     void Layout() {
         QFETCH(int, Punkte);
