@@ -32,7 +32,9 @@ if [ "${1:-}" != --im-bus ]; then
     export PYTHONDONTWRITEBYTECODE=1 # no compiled files in the source tree
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ZW_ARBEIT/display" \
+    # Only the socket file in /tmp: the abstract socket's name is shared by every root on the
+    # machine, so a display in another root (a container, a fresh-root test) could take it.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local 3>"$ZW_ARBEIT/display" \
         >"$ZW_ARBEIT/xvfb.log" 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$ZW_ARBEIT"' EXIT
