@@ -29,8 +29,7 @@ void TForm1::MenusAnlegen() {
     MenuDateiSpeichern = Eintrag(MenuDatei, QStringLiteral("&Speichern"), QStringLiteral("Ctrl+S"));
     MenuDateiSpeichernUnter =
         Eintrag(MenuDatei, QStringLiteral("Speichern &unter…"), QStringLiteral("Ctrl+U"));
-    MenuDateiImport =
-        Eintrag(MenuDatei, QStringLiteral("&Importieren…"), QStringLiteral("Ctrl+I"));
+    MenuDateiImport = Eintrag(MenuDatei, QStringLiteral("&Importieren…"), QStringLiteral("Ctrl+I"));
     MenuDateiClose = Eintrag(MenuDatei, QStringLiteral("S&chließen"), QStringLiteral("Ctrl+F4"));
     MenuDateiStrich = MenuDatei->addSeparator();
     MenuDateiBeenden = Eintrag(MenuDatei, QStringLiteral("&Beenden"), QStringLiteral("Alt+F4"));

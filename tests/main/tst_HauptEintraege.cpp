@@ -406,20 +406,18 @@ private slots:
         QCOMPARE(Frei(F->PuMenu1), QStringList{"&Neuer Eintrag…"});
         Oeffnen(BuchDatei("drei.zwd", 3));
         Auswahl({1}, -1);
-        QCOMPARE(
-            Frei(F->MenuAkt),
-            QStringList({"&Neuer Eintrag…", "&Details aller markierten Einträge…",
-                         "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
-                         "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden",
-                         "Markierte Einträge &löschen", "Markierte Einträge &exportieren…"}));
+        QCOMPARE(Frei(F->MenuAkt),
+                 QStringList({"&Neuer Eintrag…", "&Details aller markierten Einträge…",
+                              "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
+                              "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden",
+                              "Markierte Einträge &löschen", "Markierte Einträge &exportieren…"}));
         SetFokus(1);
         F->MenuAktKopieren->trigger();
-        QCOMPARE(
-            Frei(F->PuMenu1),
-            QStringList({"&Neuer Eintrag…", "Eintrag &bearbeiten…", "Eintrag du&plizieren…",
-                         "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
-                         "Ausgeschnittene/Kopierte Einträge e&infügen",
-                         "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden"}));
+        QCOMPARE(Frei(F->PuMenu1),
+                 QStringList({"&Neuer Eintrag…", "Eintrag &bearbeiten…", "Eintrag du&plizieren…",
+                              "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
+                              "Ausgeschnittene/Kopierte Einträge e&infügen",
+                              "Markierte Einträge &kopieren", "Markierte Einträge aus&schneiden"}));
         Taste(QKeySequence(QStringLiteral("Ctrl+A")));
         QCOMPARE(F->MarkierunginDaten().Count(), 3);
         QCOMPARE(F->ItemIndex(), 0);

@@ -90,10 +90,9 @@ private slots:
         QStringList Captions;
         for (const QAction *Item : F->MenuHilfe->actions())
             Captions << Item->text();
-        QCOMPARE(Captions,
-                 QStringList({"&Tastaturbefehle", "Programm-&Info", "Programm-Home&page…",
-                              "Programm-&Aktualisierung…", "Programm-&Änderungen…",
-                              "&Mail an den Programmierer…", "&Spenden…"}));
+        QCOMPARE(Captions, QStringList({"&Tastaturbefehle", "Programm-&Info", "Programm-Home&page…",
+                                        "Programm-&Aktualisierung…", "Programm-&Änderungen…",
+                                        "&Mail an den Programmierer…", "&Spenden…"}));
     }
 
     void InfoUndAdressen() {
