@@ -289,9 +289,9 @@ private slots:
         QTest::addColumn<int>("Beschaedigt");
         QTest::addColumn<bool>("FehlerS");
         const QByteArray Gut = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Gut;Karte\r\nEND:VCARD\r\n";
+        static const char PngAnfang[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
         QTest::newRow("binary file named .vcf")
-            << "bild.vcf" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20) << 0 << 0
-            << true;
+            << "bild.vcf" << QByteArray(PngAnfang, sizeof PngAnfang - 1) << 0 << 0 << true;
         QTest::newRow("no card at all") << "leer.vcf" << QByteArray("\r\n\r\n") << 0 << 0 << true;
         QTest::newRow("10 MB line")
             << "lang.vcf"
