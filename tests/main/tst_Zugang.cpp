@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QTreeView>
 
 #include <functional>
@@ -326,7 +328,8 @@ private slots:
         QCOMPARE(Befunde.join(u'\n'), QString());
     }
 
-    // The menus, message boxes and standard dialogs take the program font too.
+    // The menus, message boxes and standard dialogs take the program font too, and the box of a
+    // check box or radio button is as tall as the letters beside it.
     void ProgrammSchrift() {
         F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 36);
         F->SchriftartZuweisen();
@@ -334,6 +337,17 @@ private slots:
         QCOMPARE(QFontInfo(F->PuMenu1->font()).pointSize(), 36);
         QMessageBox Meldung;
         QCOMPARE(QFontInfo(Meldung.font()).pointSize(), 36);
+        QCheckBox Kasten(QStringLiteral("Kasten"));
+        QRadioButton Kreis(QStringLiteral("Kreis"));
+        for (auto [Knopf, Element] : {std::pair<QAbstractButton *, QStyle::SubElement>{
+                                          &Kasten, QStyle::SE_CheckBoxIndicator},
+                                      {&Kreis, QStyle::SE_RadioButtonIndicator}}) {
+            QStyleOptionButton Option;
+            Option.initFrom(Knopf);
+            const QRect Box = Knopf->style()->subElementRect(Element, &Option, Knopf);
+            QVERIFY2(Box.height() >= Knopf->fontMetrics().capHeight(), qPrintable(Knopf->text()));
+            QVERIFY2(Box.width() >= Knopf->fontMetrics().capHeight(), qPrintable(Knopf->text()));
+        }
     }
 };
 
