@@ -7,6 +7,7 @@
 #include "Hintergrund.h"
 #include "ModalerDialog.h"
 #include "Neu.h"
+#include "QtPlattform.h"
 #include "ReAnsicht.h"
 #include "Suchen.h"
 #include "TestRegister.h"
@@ -29,6 +30,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -322,6 +324,61 @@ private slots:
         else
             Befunde << QStringLiteral("window never became active");
         Schliessen(W);
+        QCOMPARE(Befunde.join(u'\n'), QString());
+    }
+
+    // A message box at the largest font keeps every button in the work area: a text too tall for
+    // it scrolls above the buttons, whole; a short one shows as Qt lays it out.
+    void MeldungImBild_data() {
+        QTest::addColumn<int>("Zeilen");
+        QTest::addColumn<bool>("RollenS");
+        QTest::newRow("short") << 1 << false;
+        QTest::newRow("taller than the screen") << 40 << true;
+    }
+    void MeldungImBild() {
+        QFETCH(int, Zeilen);
+        QFETCH(bool, RollenS);
+        F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 72, QFont::Bold);
+        F->SchriftartZuweisen();
+        QStringList Text;
+        for (int i = 1; i <= Zeilen; ++i)
+            Text << QStringLiteral("Zeile %1 der Meldung").arg(i);
+        QStringList Befunde;
+        bool Gesehen = false;
+        QTimer Pruefen;
+        Pruefen.setSingleShot(true);
+        connect(&Pruefen, &QTimer::timeout, F.get(), [&] {
+            QMessageBox *Box = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    return Box && Box->isVisible();
+                }))
+                return;
+            Gesehen = true;
+            const QRect Arbeit = Box->screen()->availableGeometry();
+            if (!Arbeit.contains(Box->frameGeometry()))
+                Befunde << QStringLiteral("box %1").arg(QDebug::toString(Box->frameGeometry()));
+            for (QAbstractButton *Knopf : Box->buttons())
+                if (!Arbeit.contains(QRect(Knopf->mapToGlobal(QPoint(0, 0)), Knopf->size())))
+                    Befunde << Knopf->text();
+            if (bool(Box->findChild<QScrollArea *>()) != RollenS)
+                Befunde << QStringLiteral("scrolls: %1").arg(!RollenS);
+            if (Box->text() != Text.join(u'\n'))
+                Befunde << QStringLiteral("text changed");
+            Box->escapeButton()->click();
+        });
+        // A box the check never reached goes after ten seconds, and the test fails.
+        QTimer Notbremse;
+        Notbremse.setSingleShot(true);
+        connect(&Notbremse, &QTimer::timeout, F.get(), [] {
+            if (QWidget *Box = QApplication::activeModalWidget())
+                Box->close();
+        });
+        Pruefen.start(0);
+        Notbremse.start(10000);
+        TQtPlattform().Meldung(F.get(), TMeldungsArt::Bestaetigung, Text.join(u'\n'),
+                               TKnopf::Ja | TKnopf::Nein | TKnopf::Abbrechen);
+        QVERIFY(Gesehen);
         QCOMPARE(Befunde.join(u'\n'), QString());
     }
 
