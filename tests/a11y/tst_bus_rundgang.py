@@ -257,7 +257,8 @@ def markieren_hoeren(app):
             taste("ctrl+space")
             warte_auf_status(app, status)
             warte_auf(lambda: gemeldet((name, markiert)),
-                      lambda: f"the row {name!r} to report selected={markiert} (heard {gelesen()!r})")
+                      lambda: f"the row {name!r} to report selected={markiert} "
+                              f"(heard {gelesen()!r})")
             schritt(f"Ctrl+Space: the row reports selected={markiert}")
     finally:
         pyatspi.Registry.deregisterEventListener(hoeren, "object:state-changed:selected")
