@@ -29,6 +29,21 @@ public:
         }
     }
 
+    // Qt's own styles frame the box a shade darker than the window's colour, which the program
+    // sets to the chosen background: on black the frame vanishes. It is drawn from the text's
+    // colour instead, which stands out from that background.
+    void drawPrimitive(PrimitiveElement AElement, const QStyleOption *AOption, QPainter *APainter,
+                       const QWidget *AWidget) const override {
+        const auto *Knopf = qstyleoption_cast<const QStyleOptionButton *>(AOption);
+        if (Knopf && (AElement == PE_IndicatorCheckBox || AElement == PE_IndicatorRadioButton)) {
+            QStyleOptionButton Option(*Knopf);
+            Option.palette.setColor(QPalette::Window, Option.palette.color(QPalette::WindowText));
+            QProxyStyle::drawPrimitive(AElement, &Option, APainter, AWidget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(AElement, AOption, APainter, AWidget);
+    }
+
 private:
     static QFontMetrics Schrift(const QStyleOption *AOption, const QWidget *AWidget) {
         if (AOption)

@@ -5,6 +5,8 @@
 #include "Aenderungen.h"
 #include "HauptFixture.h"
 #include "Hintergrund.h"
+#include "Kontrast.h"
+#include "Layout.h"
 #include "ModalerDialog.h"
 #include "Neu.h"
 #include "QtPlattform.h"
@@ -325,6 +327,41 @@ private slots:
             Befunde << QStringLiteral("window never became active");
         Schliessen(W);
         QCOMPARE(Befunde.join(u'\n'), QString());
+    }
+
+    // An unchecked box and radio button show on the chosen background: their frames stand out
+    // from it at least 3 to 1, on dark and on light backgrounds.
+    void KaestchenSichtbar_data() {
+        QTest::addColumn<QColor>("Schrift");
+        QTest::addColumn<QColor>("Hintergrund");
+        QTest::newRow("yellow on black") << QColor(Qt::yellow) << QColor(Qt::black);
+        QTest::newRow("white on dark blue") << QColor(Qt::white) << QColor(0, 0, 128);
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white);
+    }
+    void KaestchenSichtbar() {
+        QFETCH(QColor, Schrift);
+        QFETCH(QColor, Hintergrund);
+        F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 36);
+        F->SchriftartZuweisen();
+        QWidget Fenster;
+        auto *Kasten = new QCheckBox(QStringLiteral("Kasten"), &Fenster);
+        auto *Kreis = new QRadioButton(QStringLiteral("Kreis"), &Fenster);
+        SchriftUndFarbeZuweisen(&Fenster, F->GlobalFont, Schrift, Hintergrund);
+        for (auto [Knopf, Element] : {std::pair<QAbstractButton *, QStyle::SubElement>{
+                                          Kasten, QStyle::SE_CheckBoxIndicator},
+                                      {Kreis, QStyle::SE_RadioButtonIndicator}}) {
+            Knopf->adjustSize();
+            QStyleOptionButton Option;
+            Option.initFrom(Knopf);
+            const QRect Box = Knopf->style()->subElementRect(Element, &Option, Knopf);
+            const QImage Bild = Knopf->grab().toImage();
+            double Beste = 1;
+            for (int y = Box.top(); y <= Box.bottom(); ++y)
+                for (int x = Box.left(); x <= Box.right(); ++x)
+                    Beste = std::max(Beste, Kontrast(Bild.pixelColor(x, y), Hintergrund));
+            QVERIFY2(Beste >= 3,
+                     qPrintable(QStringLiteral("%1: %2").arg(Knopf->text()).arg(Beste)));
+        }
     }
 
     // A message box at the largest font keeps every button in the work area: a text too tall for
