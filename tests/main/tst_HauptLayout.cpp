@@ -47,6 +47,8 @@ private slots:
     // The status bar spans the client area; its first panel is a quarter, the division by 100
     // done first (796 pixels give 175, not 199).
     void StatusFelder() {
+        // Short texts, which fit the formula's shares whatever ran before.
+        F->SetStatusText(QStringLiteral("Bereit"));
         const int W = F->centralWidget()->width();
         QCOMPARE(F->StatusBar1->width(), W);
         QCOMPARE(F->StatusPanels[0]->width(), W / 100 * 25);
