@@ -47,7 +47,10 @@ private slots:
     // The status bar spans the client area; its first panel is a quarter, the division by 100
     // done first (796 pixels give 175, not 199).
     void StatusFelder() {
-        // Short texts, which fit the formula's shares whatever ran before.
+        // Short texts, which fit the formula's shares whatever the position timer wrote before;
+        // the second message lays the line out anew.
+        F->StatusPanels[0]->setText(QStringLiteral("1/1"));
+        F->SetStatusText(QStringLiteral("Bitte warten"));
         F->SetStatusText(QStringLiteral("Bereit"));
         const int W = F->centralWidget()->width();
         QCOMPARE(F->StatusBar1->width(), W);
