@@ -83,8 +83,8 @@ private:
     int Zeilen() const { return Fenster.ListView1->model()->rowCount(); }
 
     // Times ABefehl after AVorbereiten, once to warm up, then the median of the runs.
-    void Miss(const QString &AZeile, const std::function<void()> &AVorbereiten,
-              const std::function<void()> &ABefehl, const std::function<void()> &APruefen = {}) {
+    TZeit Miss(const QString &AZeile, const std::function<void()> &AVorbereiten,
+               const std::function<void()> &ABefehl, const std::function<void()> &APruefen = {}) {
         const auto Lauf = [&] {
             AVorbereiten();
             const TZeit Zeit = Befehl(ABefehl);
@@ -93,13 +93,17 @@ private:
             return Zeit;
         };
         Lauf();
-        Eintragen(AZeile, MedianZeit(Laeufe, Lauf));
+        return Eintragen(AZeile, MedianZeit(Laeufe, Lauf));
     }
-    void Eintragen(const QString &AZeile, const TZeit &AZeit) {
+    TZeit Eintragen(const QString &AZeile, const TZeit &AZeit) {
         Tabelle.Eintragen(AZeile, N, Zelle(AZeit));
+        return AZeit;
     }
-    void Cat(const QString &AZeile, const QString &ADatei) {
-        Eintragen(AZeile, MedianZeit(Laeufe, [&] { return CatZeit(ADatei); }));
+    TZeit Cat(const QString &AZeile, const QString &ADatei) {
+        return Eintragen(AZeile, MedianZeit(Laeufe, [&] { return CatZeit(ADatei); }));
+    }
+    void Verglichen(const QString &AZeile, const TZeit &AZeit, const TZeit &ABezug) {
+        Tabelle.Eintragen(AZeile, N, Verhaeltnis(AZeit, ABezug));
     }
 
     // The status line tick: the first after the marks changed works them out, the next ones not.
@@ -162,18 +166,24 @@ private:
             QStringLiteral("Open the book (file dialog answered)"), [] {},
             [&] { BuchNeuOeffnen(); });
         TDaten Gelesen;
-        Miss(
+        const TZeit Lesen = Miss(
             QStringLiteral("  reading its file alone (LoadFromFile)"), [] {},
             [&] { Pruefe(Gelesen.LoadFromFile(BuchDatei, false), "read"); });
-        Cat(QStringLiteral("  `cat` of the book file"), BuchDatei);
+        const TZeit Katze = Cat(QStringLiteral("  `cat` of the book file"), BuchDatei);
+        Verglichen(QStringLiteral("  reading against `cat`"), Lesen, Katze);
     }
 
     void Dateien() {
-        Miss(
+        const TZeit Speichern = Miss(
             QStringLiteral("Save (one entry edited)"), [&] { Bearbeiten(N / 2); },
             [&] { Fenster.MenuDateiSpeichern->trigger(); },
             [&] { Pruefe(Fenster.SaveDaten.Ident(Fenster.Daten), "saved"); });
         Cat(QStringLiteral("  `cat` of the saved file"), BuchDatei);
+        const QString Kopie = Datei(QStringLiteral("dd.zwd"));
+        const TZeit Dd =
+            Eintragen(QStringLiteral("  `dd conv=fdatasync` of the saved file's bytes"),
+                      MedianZeit(Laeufe, [&] { return DdZeit(BuchDatei, Kopie); }));
+        Verglichen(QStringLiteral("  saving against `dd conv=fdatasync`"), Speichern, Dd);
         BuchNeuOeffnen();
     }
 
