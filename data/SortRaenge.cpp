@@ -14,7 +14,7 @@ size_t AdressHash(const QChar *AAdresse, qsizetype ALaenge) {
 
 } // namespace
 
-quint32 TSortRaenge::Nummer(QString AText) {
+quint32 TSortRaenge::Nummer(const QString &AText) {
     const std::size_t Maske = FPlaetze.size() - 1;
     for (std::size_t i = AdressHash(AText.constData(), AText.size());; ++i) {
         quint32 &Platz = FPlaetze[i & Maske];
@@ -23,7 +23,7 @@ quint32 TSortRaenge::Nummer(QString AText) {
             Platz = Neu + 1;
             HaengeSortSchluesselAn(AText, FSchluessel);
             FStart.push_back(FSchluessel.size());
-            FTexte.push_back(std::move(AText));
+            FTexte.push_back(AText);
             if (2 * FTexte.size() > FPlaetze.size())
                 Wachsen();
             return Neu;

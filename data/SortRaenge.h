@@ -14,7 +14,7 @@
 class TSortRaenge {
 public:
     // The number of AText in the column, taking it in when it is new.
-    quint32 Nummer(QString AText);
+    quint32 Nummer(const QString &AText);
     // Puts the texts taken in since the last call in their places; ranks change only here.
     void Ordnen();
     // Equal keys have equal ranks; a smaller key has a smaller rank.
