@@ -84,7 +84,8 @@ public:
     bool LoadFromFile(const QString &AFilename, bool FehlerMeldungS);
 
 private:
-    // The ranks of the sort keys of the texts sorted before, shared with the copies of this book.
+    // The ranks of the sort keys of the texts sorted before, shared with the copies of this book:
+    // two copies must not be sorted on two threads at once.
     std::shared_ptr<TBuchRaenge> FRaenge;
 };
 
