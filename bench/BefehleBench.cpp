@@ -2,9 +2,11 @@
 // file dialog and modal dialog is answered by a script the moment it shows. Each command runs
 // once to warm up, then its median over several runs is taken; a command's time includes the
 // events it leaves behind (the list's relayout and repaint). Then the resident memory with nine
-// undo snapshots, and the start-up of the program itself. Prints Markdown tables.
+// undo snapshots, the start-up of the program itself, and the same entries converted to text by
+// this program and by abook. Prints Markdown tables.
 //
 //   zw_bench_befehle [--sizes 10000,100000,1000000] [--runs N] [--memory N] [--startup N]
+//                    [--peer N]
 
 #include "BankPlattform.h"
 #include "BuchGenerator.h"
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -83,8 +86,8 @@ private:
     int Zeilen() const { return Fenster.ListView1->model()->rowCount(); }
 
     // Times ABefehl after AVorbereiten, once to warm up, then the median of the runs.
-    void Miss(const QString &AZeile, const std::function<void()> &AVorbereiten,
-              const std::function<void()> &ABefehl, const std::function<void()> &APruefen = {}) {
+    TZeit Miss(const QString &AZeile, const std::function<void()> &AVorbereiten,
+               const std::function<void()> &ABefehl, const std::function<void()> &APruefen = {}) {
         const auto Lauf = [&] {
             AVorbereiten();
             const TZeit Zeit = Befehl(ABefehl);
@@ -93,13 +96,17 @@ private:
             return Zeit;
         };
         Lauf();
-        Eintragen(AZeile, MedianZeit(Laeufe, Lauf));
+        return Eintragen(AZeile, MedianZeit(Laeufe, Lauf));
     }
-    void Eintragen(const QString &AZeile, const TZeit &AZeit) {
+    TZeit Eintragen(const QString &AZeile, const TZeit &AZeit) {
         Tabelle.Eintragen(AZeile, N, Zelle(AZeit));
+        return AZeit;
     }
-    void Cat(const QString &AZeile, const QString &ADatei) {
-        Eintragen(AZeile, MedianZeit(Laeufe, [&] { return CatZeit(ADatei); }));
+    TZeit Cat(const QString &AZeile, const QString &ADatei) {
+        return Eintragen(AZeile, MedianZeit(Laeufe, [&] { return CatZeit(ADatei); }));
+    }
+    void Verglichen(const QString &AZeile, const TZeit &AZeit, const TZeit &ABezug) {
+        Tabelle.Eintragen(AZeile, N, Verhaeltnis(AZeit, ABezug));
     }
 
     // The status line tick: the first after the marks changed works them out, the next ones not.
@@ -162,18 +169,24 @@ private:
             QStringLiteral("Open the book (file dialog answered)"), [] {},
             [&] { BuchNeuOeffnen(); });
         TDaten Gelesen;
-        Miss(
+        const TZeit Lesen = Miss(
             QStringLiteral("  reading its file alone (LoadFromFile)"), [] {},
             [&] { Pruefe(Gelesen.LoadFromFile(BuchDatei, false), "read"); });
-        Cat(QStringLiteral("  `cat` of the book file"), BuchDatei);
+        const TZeit Katze = Cat(QStringLiteral("  `cat` of the book file"), BuchDatei);
+        Verglichen(QStringLiteral("  reading against `cat`"), Lesen, Katze);
     }
 
     void Dateien() {
-        Miss(
+        const TZeit Speichern = Miss(
             QStringLiteral("Save (one entry edited)"), [&] { Bearbeiten(N / 2); },
             [&] { Fenster.MenuDateiSpeichern->trigger(); },
             [&] { Pruefe(Fenster.SaveDaten.Ident(Fenster.Daten), "saved"); });
         Cat(QStringLiteral("  `cat` of the saved file"), BuchDatei);
+        const QString Kopie = Datei(QStringLiteral("dd.zwd"));
+        const TZeit Dd =
+            Eintragen(QStringLiteral("  `dd conv=fdatasync` of the saved file's bytes"),
+                      MedianZeit(Laeufe, [&] { return DdZeit(BuchDatei, Kopie); }));
+        Verglichen(QStringLiteral("  saving against `dd conv=fdatasync`"), Speichern, Dd);
         BuchNeuOeffnen();
     }
 
@@ -486,6 +499,75 @@ void StartZeiten(const QTemporaryDir &AOrdner, int AAnzahl, int ALaeufe) {
     std::fflush(stdout);
 }
 
+// The entries of ABuch in abook's own file format, UTF-8: one section per entry.
+void SchreibeAbookDatei(const TDaten &ABuch, const QString &ADatei) {
+    QFile Datei(ADatei);
+    Pruefe(Datei.open(QIODevice::WriteOnly), "write the abook file");
+    QByteArray Text = "[format]\nprogram=abook\nversion=0.6.1\n\n";
+    const auto Feld = [&Text](const char *AName, const QString &AWert) {
+        if (!AWert.isEmpty())
+            Text += AName + ('=' + QString(AWert).replace(u'\n', u' ').toUtf8()) + '\n';
+    };
+    for (qsizetype i = 0; i < ABuch.Liste.size(); ++i) {
+        const TDatenRec &R = ABuch.Liste[i];
+        Text += '[' + QByteArray::number(i) + "]\n";
+        Feld("name", R.Vorname + u' ' + R.Nachname);
+        Feld("email", R.Mail);
+        Feld("address", R.Strasse);
+        Feld("city", R.Ort);
+        Feld("country", R.Land);
+        Feld("phone", R.Tel);
+        Feld("url", R.Web);
+        Feld("notes", R.Infos);
+        Text += '\n';
+    }
+    Pruefe(Datei.write(Text) == Text.size(), "write the abook file");
+}
+
+// The same entries converted to text, by this program (its reader and its text export, in this
+// process, the export flushed to disk as every file it writes) and by abook (its own format to
+// CSV, a process of its own, start included).
+void NebenAbook(const QTemporaryDir &AOrdner, int AAnzahl, int ALaeufe) {
+    const QString Abook = QStandardPaths::findExecutable(QStringLiteral("abook"));
+    if (Abook.isEmpty()) {
+        std::puts("\nSide by side with abook: skipped, abook is not installed.");
+        return;
+    }
+    const TDaten Buch = ErzeugeBuch(AAnzahl, 1224);
+    const QString BuchDatei = AOrdner.filePath(QStringLiteral("neben.zwd"));
+    const QString AbookDatei = AOrdner.filePath(QStringLiteral("neben.abook"));
+    Pruefe(Buch.SaveToFile(BuchDatei, false), "save the book");
+    SchreibeAbookDatei(Buch, AbookDatei);
+    const TZeit Eigen = MedianZeit(ALaeufe, [&] {
+        TDaten Gelesen;
+        return Stoppe([&] {
+            Pruefe(Gelesen.LoadFromFile(BuchDatei, false) &&
+                       Gelesen.SaveToFile(AOrdner.filePath(QStringLiteral("neben.txt")), true),
+                   "read and export");
+        });
+    });
+    const QString Csv = AOrdner.filePath(QStringLiteral("neben.csv"));
+    const TZeit Fremd = MedianZeit(ALaeufe, [&] {
+        QFile::remove(Csv); // abook writes no file that exists
+        return ProgrammZeit(Abook, {QStringLiteral("--convert"), QStringLiteral("--informat"),
+                                    QStringLiteral("abook"), QStringLiteral("--infile"), AbookDatei,
+                                    QStringLiteral("--outformat"), QStringLiteral("csv"),
+                                    QStringLiteral("--outfile"), Csv});
+    });
+    QFile Ergebnis(Csv);
+    Pruefe(Ergebnis.open(QIODevice::ReadOnly) && Ergebnis.readAll().count('\n') == AAnzahl,
+           "abook converted every entry");
+    std::printf("\nSide by side with abook: %s entries converted to text, median of %d runs, in "
+                "brackets the CPU time.\n\n",
+                qPrintable(Tausender(AAnzahl)), ALaeufe);
+    std::puts("| Zettelwerk: read, text export | abook: abook file to CSV | abook against "
+              "Zettelwerk |");
+    std::puts("|---:|---:|---:|");
+    std::printf("| %s | %s | %s |\n", qPrintable(Zelle(Eigen)), qPrintable(Zelle(Fremd)),
+                qPrintable(Verhaeltnis(Fremd, Eigen)));
+    std::fflush(stdout);
+}
+
 // The offscreen platform warns each time a window shows; that says nothing about the timings.
 void OhneGroessenHinweise(QtMsgType AArt, const QMessageLogContext &AKontext,
                           const QString &AText) {
@@ -532,7 +614,11 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption NurSpeicher(QStringLiteral("memory-only"),
                                          QStringLiteral("Internal: the memory figures alone."),
                                          QStringLiteral("n"));
-    Parser.addOptions({Groessen, Laeufe, SpeicherGroesse, StartGroesse, NurSpeicher});
+    const QCommandLineOption NebenGroesse(QStringLiteral("peer"),
+                                          QStringLiteral("Book size of the comparison with abook, "
+                                                         "0 for none (default 100000)."),
+                                          QStringLiteral("n"), QStringLiteral("100000"));
+    Parser.addOptions({Groessen, Laeufe, SpeicherGroesse, StartGroesse, NebenGroesse, NurSpeicher});
     Parser.process(App);
     auto Plattform = std::make_unique<TBankPlattform>();
     TBankPlattform &P = *Plattform;
@@ -573,6 +659,9 @@ int main(int argc, char *argv[]) {
                    {QStringLiteral("--memory-only"), QString::number(Speichergroesse)});
         Pruefe(Kind.waitForFinished(-1) && Kind.exitCode() == 0, "memory figures");
     }
+    const int Nebengroesse = Parser.value(NebenGroesse).toInt();
+    if (Nebengroesse > 0)
+        NebenAbook(Ordner, Nebengroesse, 5);
     const int Startgroesse = Parser.value(StartGroesse).toInt();
     if (Startgroesse > 0)
         StartZeiten(Ordner, Startgroesse, 5);

@@ -62,3 +62,11 @@ TZeit MedianZeit(int ALaeufe, const std::function<TZeit()> &ALauf) {
 QString Zelle(const TZeit &AZeit) {
     return QStringLiteral("%1 ms (%2)").arg(Ms(AZeit.WandMs), Ms(AZeit.CpuMs));
 }
+
+QString Verhaeltnis(const TZeit &AZeit, const TZeit &ABezug) {
+    const auto Faktor = [](double A, double B) {
+        return B > 0 ? QStringLiteral("× %1").arg(A / B, 0, 'f', 1) : QStringLiteral("–");
+    };
+    return QStringLiteral("%1 (%2)").arg(Faktor(AZeit.WandMs, ABezug.WandMs),
+                                         Faktor(AZeit.CpuMs, ABezug.CpuMs));
+}

@@ -25,6 +25,8 @@ TZeit Stoppe(const std::function<void()> &AArbeit);
 // Every run prepares its own input untimed and returns the time of the timed part.
 TZeit MedianZeit(int ALaeufe, const std::function<TZeit()> &ALauf);
 QString Zelle(const TZeit &AZeit);
+// How many times AZeit takes ABezug, wall-clock time, in brackets CPU time.
+QString Verhaeltnis(const TZeit &AZeit, const TZeit &ABezug);
 
 // Rows in the order they were first filled, columns by book size.
 class TTabelle {

@@ -23,15 +23,26 @@ double KinderCpuMs() {
     return Ms(Nutzung.ru_utime) + Ms(Nutzung.ru_stime);
 }
 
-TZeit CatZeit(const QString &ADatei) {
-    QProcess Cat;
-    Cat.setStandardOutputFile(QProcess::nullDevice());
+TZeit ProgrammZeit(const QString &AProgramm, const QStringList &AArgumente) {
+    QProcess Programm;
+    Programm.setStandardOutputFile(QProcess::nullDevice());
     const double Cpu = KinderCpuMs();
     QElapsedTimer Uhr;
     Uhr.start();
-    Cat.start(QStringLiteral("cat"), {ADatei});
-    Pruefe(Cat.waitForFinished(60000) && Cat.exitCode() == 0, "cat");
+    Programm.start(AProgramm, AArgumente);
+    Pruefe(Programm.waitForFinished(600000) && Programm.exitCode() == 0, qPrintable(AProgramm));
     return {double(Uhr.nsecsElapsed()) / 1e6, KinderCpuMs() - Cpu};
+}
+
+TZeit CatZeit(const QString &ADatei) {
+    return ProgrammZeit(QStringLiteral("cat"), {ADatei});
+}
+
+TZeit DdZeit(const QString &ADatei, const QString &AZiel) {
+    return ProgrammZeit(QStringLiteral("dd"),
+                        {QStringLiteral("if=") + ADatei, QStringLiteral("of=") + AZiel,
+                         QStringLiteral("bs=1M"), QStringLiteral("conv=fdatasync"),
+                         QStringLiteral("status=none")});
 }
 
 qint64 ResidentBytes() {

@@ -5,12 +5,19 @@
 #include "Messung.h"
 
 #include <QString>
+#include <QStringList>
 
 // CPU time of all children that have ended so far.
 double KinderCpuMs();
 
+// Wall-clock time of a program run to its end, its output discarded, and its CPU time.
+TZeit ProgrammZeit(const QString &AProgramm, const QStringList &AArgumente);
+
 // Wall-clock time of `cat AFile > /dev/null`, in brackets the CPU time of cat itself.
 TZeit CatZeit(const QString &ADatei);
+
+// `dd if=ADatei of=AZiel conv=fdatasync`: the same bytes written and flushed to disk.
+TZeit DdZeit(const QString &ADatei, const QString &AZiel);
 
 // Resident memory of this process in bytes, after giving freed heap back to the system.
 qint64 ResidentBytes();

@@ -3,6 +3,8 @@
 
 #include <QHash>
 
+#include <vector>
+
 std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
     return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
             &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
@@ -81,6 +83,7 @@ void TDaten::Clear() {
 
 void TDaten::ClearListe() {
     Liste.clear();
+    FRaenge.reset();
 }
 
 void TDaten::Assign(const TDaten &ADaten) {
@@ -89,6 +92,7 @@ void TDaten::Assign(const TDaten &ADaten) {
     AbName = ADaten.AbName;
     // Entries are values with shared text, so a copy of the whole list is a true copy.
     Liste = ADaten.Liste;
+    FRaenge = ADaten.FRaenge;
 }
 
 void TDaten::Import(const TDaten &ADaten) {
@@ -110,21 +114,41 @@ bool TDaten::Ident(const TDatenRec &ADatenRec, const TDatenRec &BDatenRec) {
 bool TDaten::Ident(const TDaten &ADaten) const {
     if (ADaten.Count() != Count() || ADaten.AbName != AbName)
         return false;
-    // A copy that was never changed shares its entries: nothing to compare. Otherwise the lists
-    // mostly agree entry by entry, and only the rest after the first difference needs pairing.
+    // A copy that was never changed shares its entries: nothing to compare.
     if (ADaten.Liste.constData() == Liste.constData())
         return true;
-    qsizetype Gleich = 0;
-    while (Gleich < Liste.size() && Liste[Gleich] == ADaten.Liste[Gleich])
-        ++Gleich;
-    // Multiset comparison of the rest: count every entry of this list, then pair off those of
-    // ADaten.
-    QHash<TDatenRec, int> Anzahl;
-    Anzahl.reserve(Liste.size() - Gleich);
-    for (qsizetype i = Gleich; i < Liste.size(); ++i)
-        ++Anzahl[Liste[i]];
-    for (qsizetype i = Gleich; i < ADaten.Liste.size(); ++i) {
-        auto It = Anzahl.find(ADaten.Liste[i]);
+    // After a command the two lists hold mostly the same entries, copies that share their texts,
+    // in nearly the same order: an entry that changed and moved shifts the rows between its old
+    // and its new place by one. Walking both lists pairs those off by the addresses of their
+    // texts, without reading a text; only what is left is compared by content, as multisets.
+    const TListe &A = Liste;
+    const TListe &B = ADaten.Liste;
+    const qsizetype N = A.size();
+    std::vector<const TDatenRec *> RestA, RestB;
+    qsizetype i = 0, j = 0;
+    while (i < N && j < N) {
+        if (TexteGeteilt(A[i], B[j])) {
+            ++i;
+            ++j;
+        } else if (j + 1 < N && TexteGeteilt(A[i], B[j + 1])) {
+            RestB.push_back(&B[j++]);
+        } else if (i + 1 < N && TexteGeteilt(A[i + 1], B[j])) {
+            RestA.push_back(&A[i++]);
+        } else {
+            RestA.push_back(&A[i++]);
+            RestB.push_back(&B[j++]);
+        }
+    }
+    for (; i < N; ++i)
+        RestA.push_back(&A[i]);
+    for (; j < N; ++j)
+        RestB.push_back(&B[j]);
+    QHash<TDatenRec, qsizetype> Anzahl;
+    Anzahl.reserve(qsizetype(RestA.size()));
+    for (const TDatenRec *R : RestA)
+        ++Anzahl[*R];
+    for (const TDatenRec *R : RestB) {
+        auto It = Anzahl.find(*R);
         if (It == Anzahl.end() || It.value() == 0)
             return false;
         --It.value();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 struct TDatenRec {
     bool Akt = true;
@@ -30,6 +31,9 @@ std::array<QString *, FeldAnzahl> Felder(TDatenRec &ADatenRec);
 bool operator==(const TDatenRec &A, const TDatenRec &B);
 size_t qHash(const TDatenRec &ADatenRec, size_t Seed = 0) noexcept;
 
+// Entries move in memory as plain bytes when the list grows or sorts.
+Q_DECLARE_TYPEINFO(TDatenRec, Q_RELOCATABLE_TYPE);
+
 using TListe = QList<TDatenRec>;
 
 enum TSortNr {
@@ -46,6 +50,8 @@ constexpr std::size_t SortNrAnzahl = 8;
 
 // The field that column ASortNr shows and sorts by.
 const QString &SortFeld(const TDatenRec &ADatenRec, TSortNr ASortNr);
+
+struct TBuchRaenge;
 
 class TDaten {
 public:
@@ -76,6 +82,11 @@ public:
 
     bool SaveToFile(const QString &AFilename, bool TxtS) const;
     bool LoadFromFile(const QString &AFilename, bool FehlerMeldungS);
+
+private:
+    // The ranks of the sort keys of the texts sorted before, shared with the copies of this book:
+    // two copies must not be sorted on two threads at once.
+    std::shared_ptr<TBuchRaenge> FRaenge;
 };
 
 // The undo history: full snapshots of the document, oldest first.

@@ -8,14 +8,14 @@
 // with a linked list of the entries not yet placed.
 
 #include "DatenC.h"
-#include "SortSchluessel.h"
-
-#include <QHashFunctions>
+#include "SortRaenge.h"
 
 #include <algorithm>
-#include <string_view>
+#include <array>
 #include <utility>
 #include <vector>
+
+struct TBuchRaenge : std::array<TSortRaenge, SortNrAnzahl> {};
 
 namespace {
 
@@ -30,127 +30,75 @@ std::array<TSortNr, SortNrAnzahl> Spaltenfolge(TSortNr SortNr) {
     return Folge;
 }
 
-constexpr int PraefixLaenge = 8; // code units of a key kept beside it, four to a word
-
-// An entry's place while sorting: its list index and its folded key in the column being sorted,
-// which lies in a shared buffer. The first code units of the key, padded with 0, are kept here
-// too: where they differ they give the order of the full keys, so most comparisons never leave
-// this array.
-struct TPosten {
-    std::array<quint64, PraefixLaenge / 4> Praefix{};
-    std::size_t Start = 0;
-    int Laenge = 0;
-    int Nr = 0;
-};
-
-class TSchluesselPuffer {
-public:
-    void Leeren() {
-        Puffer.clear();
-        std::fill(Gefaltet.begin(), Gefaltet.end(), TGefaltet());
+// Sorts by rank, keeping the order of equal ranks: a long run by counting its ranks, a short one
+// by comparing them.
+void SortiereStabil(std::vector<std::pair<quint32, int>> &APosten, quint32 ARangAnzahl) {
+    if (APosten.size() < ARangAnzahl / 4 || APosten.size() < 64) {
+        std::stable_sort(APosten.begin(), APosten.end(),
+                         [](const auto &A, const auto &B) { return A.first < B.first; });
+        return;
     }
-
-    void Falte(TPosten &APosten, QStringView AText) {
-        // Texts read from a file share one buffer per repeated value (first names, countries):
-        // such a text is folded once. The same buffer and length are the same text, as the list
-        // holds all its texts unchanged while it is sorted.
-        TGefaltet &Eintrag = Gefaltet[qHash(quintptr(AText.data())) % Gefaltet.size()];
-        if (Eintrag.Text.data() == AText.data() && Eintrag.Text.size() == AText.size() &&
-            !AText.isEmpty()) {
-            APosten.Praefix = Eintrag.Posten.Praefix;
-            APosten.Start = Eintrag.Posten.Start;
-            APosten.Laenge = Eintrag.Posten.Laenge;
-            return;
-        }
-        FalteNeu(APosten, AText);
-        Eintrag = {AText, APosten};
-    }
-
-    int Vergleiche(const TPosten &A, const TPosten &B) const {
-        for (std::size_t w = 0; w < A.Praefix.size(); ++w)
-            if (A.Praefix[w] != B.Praefix[w])
-                return A.Praefix[w] < B.Praefix[w] ? -1 : 1;
-        // Equal prefixes hold the whole shorter key when it is short: that one is then a prefix
-        // of the other, which is the common case of names that are equal.
-        if (std::min(A.Laenge, B.Laenge) <= PraefixLaenge)
-            return A.Laenge == B.Laenge ? 0 : (A.Laenge < B.Laenge ? -1 : 1);
-        return Schluessel(A).compare(Schluessel(B));
-    }
-
-private:
-    void FalteNeu(TPosten &APosten, QStringView AText) {
-        APosten.Start = Puffer.size();
-        HaengeSortSchluesselAn(AText, Puffer);
-        APosten.Laenge = int(Puffer.size() - APosten.Start);
-        APosten.Praefix = {};
-        for (int i = 0; i < PraefixLaenge; ++i) {
-            quint64 &Wort = APosten.Praefix[i / 4];
-            Wort = Wort << 16 | (i < APosten.Laenge ? Puffer[APosten.Start + i] : 0u);
-        }
-    }
-
-    std::u16string_view Schluessel(const TPosten &APosten) const {
-        return std::u16string_view(Puffer).substr(APosten.Start, std::size_t(APosten.Laenge));
-    }
-
-    struct TGefaltet {
-        QStringView Text;
-        TPosten Posten;
-    };
-
-    std::u16string Puffer;
-    std::vector<TGefaltet> Gefaltet = std::vector<TGefaltet>(4096);
-};
+    std::vector<std::size_t> Anfang(std::size_t(ARangAnzahl) + 1, 0);
+    for (const auto &P : APosten)
+        ++Anfang[P.first + 1];
+    for (std::size_t r = 1; r < Anfang.size(); ++r)
+        Anfang[r] += Anfang[r - 1];
+    std::vector<std::pair<quint32, int>> Sortiert(APosten.size());
+    for (const auto &P : APosten)
+        Sortiert[Anfang[P.first]++] = P;
+    APosten = std::move(Sortiert);
+}
 
 // The entries in ascending order of their eight keys, entries with all keys equal in list order:
 // a stable sort by the sort column, then, within each run of equal keys, by the next column, and
 // so on. Only the entries still tied need the next column's keys. Anfang marks where a class of
 // entries with all eight keys equal begins.
 struct TKlassenfolge {
-    std::vector<TPosten> Posten;
+    std::vector<int> Nr;
     std::vector<char> Anfang;
 };
 
-TKlassenfolge SortiereKlassen(const TListe &Liste, TSortNr SortNr) {
+TKlassenfolge SortiereKlassen(const TListe &Liste, TSortNr SortNr, TBuchRaenge &Raenge) {
     const int N = int(Liste.size());
-    TKlassenfolge Folge{std::vector<TPosten>(N), std::vector<char>(N, 0)};
-    std::vector<TPosten> &Posten = Folge.Posten;
-    std::vector<TPosten> NachNr(N); // the keys of the column being sorted, by list index
+    TKlassenfolge Folge{std::vector<int>(N), std::vector<char>(N, 0)};
     for (int i = 0; i < N; ++i)
-        Posten[i].Nr = NachNr[i].Nr = i;
+        Folge.Nr[i] = i;
     Folge.Anfang[0] = 1;
 
-    TSchluesselPuffer Schluessel;
+    std::vector<quint32> Nummer(N); // the texts of the column being sorted, by list index
+    std::vector<std::pair<quint32, int>> Posten; // rank and list index of a run's entries
     std::vector<char> Offen(N, 1);
     std::vector<std::pair<int, int>> Laeufe = {{0, N}}; // tied runs [Von, Bis) of positions
     for (TSortNr Spalte : Spaltenfolge(SortNr)) {
-        // Fold in list order: the entries are then read one after the other, not at random.
-        Schluessel.Leeren();
+        TSortRaenge &Raenge_ = Raenge[std::size_t(Spalte)];
+        // In list order: the entries are then read one after the other, not at random.
         for (int i = 0; i < N; ++i) {
             if (!Offen[i])
                 continue;
-            Schluessel.Falte(NachNr[i], SortFeld(Liste[i], Spalte));
+            Nummer[i] = Raenge_.Nummer(SortFeld(Liste[i], Spalte));
             Offen[i] = 0;
         }
-        for (const auto &[Von, Bis] : Laeufe)
-            for (int k = Von; k < Bis; ++k)
-                Posten[k] = NachNr[Posten[k].Nr];
+        Raenge_.Ordnen();
 
         std::vector<std::pair<int, int>> Gebunden;
         for (const auto &[Von, Bis] : Laeufe) {
-            std::stable_sort(Posten.begin() + Von, Posten.begin() + Bis,
-                             [&](const TPosten &A, const TPosten &B) {
-                                 return Schluessel.Vergleiche(A, B) < 0;
-                             });
+            Posten.clear();
+            for (int k = Von; k < Bis; ++k)
+                Posten.push_back({Raenge_.Rang(Nummer[Folge.Nr[k]]), Folge.Nr[k]});
+            // Within a run the entries are in list order: ties keep it.
+            SortiereStabil(Posten, Raenge_.RangAnzahl());
+            for (int k = Von; k < Bis; ++k)
+                Folge.Nr[k] = Posten[std::size_t(k - Von)].second;
             for (int Lauf = Von, k = Von + 1; k <= Bis; ++k) {
-                if (k < Bis && Schluessel.Vergleiche(Posten[k - 1], Posten[k]) == 0)
+                if (k < Bis &&
+                    Posten[std::size_t(k - 1 - Von)].first == Posten[std::size_t(k - Von)].first)
                     continue;
                 if (k < Bis)
                     Folge.Anfang[k] = 1;
                 if (k - Lauf > 1) {
                     Gebunden.push_back({Lauf, k});
                     for (int j = Lauf; j < k; ++j)
-                        Offen[Posten[j].Nr] = 1;
+                        Offen[Folge.Nr[j]] = 1;
                 }
                 Lauf = k;
             }
@@ -161,12 +109,10 @@ TKlassenfolge SortiereKlassen(const TListe &Liste, TSortNr SortNr) {
 }
 
 // The order of indexes in which the selection places the entries, ascending.
-std::vector<int> SelektionsReihenfolge(const TListe &Liste, TSortNr SortNr) {
+std::vector<int> SelektionsReihenfolge(const TListe &Liste, TSortNr SortNr, TBuchRaenge &Raenge) {
     const int N = int(Liste.size());
-    const TKlassenfolge Klassen = SortiereKlassen(Liste, SortNr);
-    std::vector<int> Index(N);
-    for (int k = 0; k < N; ++k)
-        Index[k] = Klassen.Posten[k].Nr;
+    const TKlassenfolge Klassen = SortiereKlassen(Liste, SortNr, Raenge);
+    const std::vector<int> &Index = Klassen.Nr;
 
     // Entries not yet placed, as a doubly linked list in list order (-1 ends it).
     std::vector<int> Naechster(N), Vorheriger(N);
@@ -216,7 +162,13 @@ std::vector<int> SelektionsReihenfolge(const TListe &Liste, TSortNr SortNr) {
 void TDaten::Sort(TSortNr SortNr, bool AufS) {
     if (Count() < 2)
         return;
-    std::vector<int> Reihenfolge = SelektionsReihenfolge(Liste, SortNr);
+    if (!FRaenge)
+        FRaenge = std::make_shared<TBuchRaenge>();
+    // The ranks keep the texts of entries that left the book, until they outnumber its own.
+    for (TSortRaenge &Spalte : *FRaenge)
+        if (Spalte.Anzahl() > 2 * Liste.size() + 1024)
+            Spalte.Leeren();
+    std::vector<int> Reihenfolge = SelektionsReihenfolge(Liste, SortNr, *FRaenge);
     if (!AufS)
         std::reverse(Reihenfolge.begin(), Reihenfolge.end());
     TListe Sortiert;

@@ -4,16 +4,6 @@ namespace {
 
 constexpr qsizetype Probefragen = 256;
 
-// Equal addresses and lengths mean the same texts: the entries are identical.
-bool TexteGeteilt(const TDatenRec &A, const TDatenRec &B) {
-    const auto FA = Felder(A);
-    const auto FB = Felder(B);
-    for (std::size_t i = 0; i < FeldAnzahl; ++i)
-        if (FA[i]->constData() != FB[i]->constData() || FA[i]->size() != FB[i]->size())
-            return false;
-    return true;
-}
-
 size_t AdressHash(const TDatenRec &R) {
     size_t Hash = 0;
     for (const QString *Feld : Felder(R))
@@ -29,6 +19,15 @@ size_t LaengenHash(const TDatenRec &R) {
 }
 
 } // namespace
+
+bool TexteGeteilt(const TDatenRec &A, const TDatenRec &B) {
+    const auto FA = Felder(A);
+    const auto FB = Felder(B);
+    for (std::size_t i = 0; i < FeldAnzahl; ++i)
+        if (FA[i]->constData() != FB[i]->constData() || FA[i]->size() != FB[i]->size())
+            return false;
+    return true;
+}
 
 TEintragsMenge::TEintragsMenge(const TListe &AListe) : FListe(AListe) {
     FNachAdressen.reserve(FListe.size());

@@ -14,6 +14,10 @@
 #include <optional>
 #include <vector>
 
+// Whether the two entries share all nine texts (equal addresses and lengths): then they are
+// identical, which is known without reading a text.
+bool TexteGeteilt(const TDatenRec &A, const TDatenRec &B);
+
 class TEintragsMenge {
 public:
     // The list must outlive the set and may meanwhile only grow at its end: its entries keep

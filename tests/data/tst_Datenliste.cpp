@@ -134,12 +134,14 @@ private slots:
         for (int Runde = 0; Runde < 300; ++Runde) {
             TDaten A = ZufallsBuch(Zufall, int(Zufall.bounded(12)));
             TDaten B(A);
-            // Shuffle, then perhaps change, drop or duplicate one entry.
-            for (int i = B.Count() - 1; i > 0; --i)
-                B.Liste.swapItemsAt(i, int(Zufall.bounded(i + 1)));
+            // Shuffle, or keep the order as a command does; then perhaps change, drop, duplicate
+            // or move one entry.
+            if (Runde % 2 == 0)
+                for (int i = B.Count() - 1; i > 0; --i)
+                    B.Liste.swapItemsAt(i, int(Zufall.bounded(i + 1)));
             if (B.Count() > 0) {
                 const int Nr = int(Zufall.bounded(B.Count()));
-                switch (Zufall.bounded(4)) {
+                switch (Zufall.bounded(5)) {
                 case 0:
                     B.Liste[Nr] = ZufallsEintrag(Zufall);
                     break;
@@ -151,11 +153,15 @@ private slots:
                     B.Add(B.Liste[Nr]);
                     B.Delete(0);
                     break;
+                case 3:
+                    B.Liste.move(Nr, int(Zufall.bounded(B.Count())));
+                    break;
                 default:
                     break;
                 }
             }
             QCOMPARE(A.Ident(B), Literal::Ident(A, B));
+            QCOMPARE(A.Ident(EigeneTexte(B)), Literal::Ident(A, B));
             // Merging finds copies by their shared texts and other entries by content.
             for (const TDaten &Quelle : {B, EigeneTexte(B)}) {
                 TDaten Schnell(A), Langsam(A);

@@ -119,6 +119,40 @@ private slots:
                 }
         }
     }
+
+    // One book sorted again and again, as the commands do: the ranks kept from the sorts before
+    // must follow entries that changed, came and went, and texts equal to known ones in buffers
+    // of their own.
+    void NacheinanderWieDieSelektion() {
+        QRandomGenerator Zufall(77);
+        TDaten Buch = ZufallsBuch(Zufall, 60);
+        for (int Runde = 0; Runde < 200; ++Runde) {
+            const int Nr = int(Zufall.bounded(Buch.Count()));
+            TDatenRec Neu = ZufallsEintrag(Zufall);
+            for (QString *Feld : Felder(Neu))
+                if (Zufall.bounded(2))
+                    *Feld = QString(Feld->constData(), Feld->size());
+            switch (Zufall.bounded(3)) {
+            case 0:
+                Buch.Liste[Nr] = Neu;
+                break;
+            case 1:
+                Buch.Insert(Neu, Nr);
+                break;
+            default:
+                Buch.Delete(Nr);
+                Buch.Add(Neu);
+            }
+            const TDaten Vorher(Buch); // a snapshot shares the list and the ranks
+            const auto S = TSortNr(Zufall.bounded(int(SortNrAnzahl)));
+            const bool AufS = Zufall.bounded(2);
+            TDaten Langsam(Buch);
+            Buch.Sort(S, AufS);
+            Literal::Sort(Langsam, S, AufS);
+            QVERIFY2(Buch.Liste == Langsam.Liste, qPrintable(QString("round %1").arg(Runde)));
+            QVERIFY(Vorher.Ident(Buch));
+        }
+    }
 };
 ZW_TEST(TSortierungTest);
 
