@@ -63,9 +63,13 @@ QString Fingerabdruck(const QSslCertificate &AZertifikat) {
 QString FingerabdruckInWorten(const QSslCertificate &AZertifikat) {
     const QString Hex = Fingerabdruck(AZertifikat);
     QStringList Gruppen;
-    for (qsizetype i = 0; i < Hex.size(); i += 4)
-        Gruppen << Hex.mid(i, 4);
-    return Gruppen.join(QLatin1Char(' '));
+    for (qsizetype i = 0; i < Hex.size(); i += 4) {
+        QStringList Zeichen;
+        for (const QChar c : Hex.mid(i, 4))
+            Zeichen << QString(c);
+        Gruppen << Zeichen.join(QLatin1Char(' '));
+    }
+    return Gruppen.join(QStringLiteral(", "));
 }
 
 TDavVerbindung::TDavVerbindung(const TDavKonto &AKonto) : FKonto(AKonto) {

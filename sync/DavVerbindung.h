@@ -39,7 +39,8 @@ using TKopfZeilen = QList<QPair<QByteArray, QByteArray>>;
 QUrl ServerAdresse(const QString &AEingabe);
 // True for localhost and the loopback addresses, the only hosts reached without TLS.
 bool IstLoopback(const QUrl &AUrl);
-// The SHA-256 fingerprint in groups of four hex digits, as a screen reader spells it.
+// The SHA-256 fingerprint character by character in groups of four ("A 3 F 0, 9 B ..."), so a
+// screen reader spells it and pauses between the groups.
 QString FingerabdruckInWorten(const QSslCertificate &AZertifikat);
 QString Fingerabdruck(const QSslCertificate &AZertifikat);
 
