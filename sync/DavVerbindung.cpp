@@ -161,7 +161,8 @@ THttpAntwort TDavVerbindung::EinmalSenden(const QByteArray &AMethode, const QUrl
     Reply->deleteLater();
 
     A.Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    A.Koerper = Reply->readAll();
+    if (Reply->isOpen())
+        A.Koerper = Reply->readAll();
     A.ETag = Reply->rawHeader("ETag");
     if (FAbgebrochen)
         A.Fehler = DavMeldung::Abgebrochen;

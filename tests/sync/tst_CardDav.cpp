@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -135,6 +137,51 @@ private slots:
         const THttpAntwort A = V.Senden("PROPFIND", QUrl(QStringLiteral("http://example.org/")));
         QCOMPARE(A.Fehler, DavMeldung::NurHttps);
         QCOMPARE(V.AnzahlAnfragen(), 0);
+    }
+
+    // Answers of a scripted server on the loopback: none at all, a redirect, a full disk.
+    void transportAntworten_data() {
+        QTest::addColumn<QByteArrayList>("antworten");
+        QTest::addColumn<QString>("fehler");
+        QTest::addColumn<int>("anfragen");
+        QTest::newRow("keine Antwort")
+            << QByteArrayList{QByteArray()} << DavMeldung::Zeitlimit << 1;
+        QTest::newRow("Umleitung auf einen anderen Rechner")
+            << QByteArrayList{"HTTP/1.1 301 Moved\r\nLocation: http://127.0.0.2:1/x\r\n"
+                              "Content-Length: 0\r\n\r\n"}
+            << DavMeldung::Umleitung << 1;
+        QTest::newRow("Umleitung im selben Rechner, dann voll")
+            << QByteArrayList{"HTTP/1.1 301 Moved\r\nLocation: /neu/\r\nContent-Length: 0\r\n\r\n",
+                              "HTTP/1.1 507 Insufficient Storage\r\nContent-Length: 0\r\n\r\n"}
+            << DavMeldung::Voll << 2;
+        const QByteArray Abgelehnt = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic "
+                                     "realm=\"x\"\r\nContent-Length: 0\r\n\r\n";
+        QTest::newRow("Anmeldung abgelehnt, auch mit Passwort")
+            << QByteArrayList{Abgelehnt, Abgelehnt} << DavMeldung::Anmeldung << 1;
+    }
+    void transportAntworten() {
+        QFETCH(QByteArrayList, antworten);
+        QFETCH(QString, fehler);
+        QFETCH(int, anfragen);
+        QTcpServer Server;
+        QVERIFY(Server.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> Verbindungen;
+        QObject::connect(&Server, &QTcpServer::newConnection, &Server, [&] {
+            QTcpSocket *Socket = Server.nextPendingConnection();
+            Verbindungen << Socket;
+            QObject::connect(Socket, &QTcpSocket::readyRead, Socket, [&, Socket] {
+                Socket->readAll();
+                if (!antworten.isEmpty())
+                    Socket->write(antworten.takeFirst());
+            });
+        });
+        TDavVerbindung V({QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(Server.serverPort())),
+                          QStringLiteral("a"), QStringLiteral("b")});
+        V.ZeitlimitMs = 500;
+        const THttpAntwort A = V.Senden(
+            "PROPFIND", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(Server.serverPort())));
+        QCOMPARE(FehlerText(A), fehler);
+        QCOMPARE(V.AnzahlAnfragen(), anfragen);
     }
 
     void suche_data() {
