@@ -44,7 +44,7 @@ TDavKonto TDavTestServer::Konto(const QString &APasswort) const {
 }
 
 QString TDavTestServer::Schreiben() {
-    const QString Speicher = FOrdner.filePath(QStringLiteral("speicher"));
+    const QString Speicher = SpeicherOrdner();
     QDir().mkpath(Speicher);
     if (FSorte == TDavServerSorte::Xandikos) {
         FProzess.setProgram(QStringLiteral("xandikos"));

@@ -30,6 +30,7 @@ public:
     TDavKonto Konto(const QString &APasswort = Passwort) const;
     // A new empty address book; an invalid URL when the server refused it.
     QUrl NeuesAdressbuch(const QString &AName);
+    QString SpeicherOrdner() const { return FOrdner.filePath(QStringLiteral("speicher")); }
     QString ZertifikatDatei() const { return FOrdner.filePath(QStringLiteral("cert.pem")); }
 
 private:
