@@ -2,6 +2,11 @@
 // Runs part of a test in a forked child process. What might hang (opening a named pipe) is
 // stopped after a bound instead of stopping the whole test, and what changes the process (a
 // limit on the size of its files) stays in the child. The child reports by its exit code.
+// POSIX only: on Windows, the tests that need it are left out.
+
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -54,3 +59,5 @@ template <typename TArbeit> std::optional<int> MitPlatzFuer(qint64 ABytes, TArbe
         return int(AArbeit());
     });
 }
+
+#endif

@@ -12,8 +12,21 @@
 // The real user changes as well as the effective one: access(), and so QFileInfo::isWritable and
 // QSaveFile's check of an existing file, asks about the real user. Root's supplementary groups go
 // too. The saved user stays root, which is what lets the destructor take the rights back.
+// Windows keeps access rights in lists of its own, which these tests do not set: there they skip.
 
 #include <QString>
+
+#ifdef Q_OS_WIN
+
+class TOhneRootRechte {
+public:
+    bool Wirksam() const { return false; }
+    QString Grund() const {
+        return QStringLiteral("Unter Windows setzt dieser Test keinen Schreibschutz.");
+    }
+};
+
+#else
 
 #include <grp.h>
 #include <pwd.h>
@@ -65,3 +78,5 @@ private:
     std::vector<gid_t> FGruppen;
     QString FGrund;
 };
+
+#endif

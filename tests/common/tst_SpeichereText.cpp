@@ -95,6 +95,8 @@ private slots:
         QCOMPARE(Gespeichert(QStringLiteral("neu"), tfAnsi), QByteArray("neu\r\n"));
     }
 
+#ifndef Q_OS_WIN
+    // The full disk is made with a limit on file sizes in a forked child: POSIX only.
     // A save that meets a full disk reports false and leaves the previous file as it was.
     void VolleFestplatte_data() {
         QTest::addColumn<qint64>("Platz");
@@ -123,6 +125,7 @@ private slots:
         QVERIFY(Nachher.open(QIODevice::ReadOnly));
         QCOMPARE(Nachher.readAll(), Erfolg ? Text.repeated(10).toLatin1() : QByteArray("vorher"));
     }
+#endif
 
     void FehlenderOrdnerGibtFalse() {
         const QString Pfad = Dir.filePath(QStringLiteral("fehlt/text.txt"));

@@ -12,7 +12,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -253,6 +255,8 @@ private slots:
         QVERIFY(!D.SaveToFile(QString(), true));
     }
 
+#ifndef Q_OS_WIN
+    // Named pipes in the file system and forked children: POSIX only.
     // A named pipe is no book: loading and the format test refuse it at once instead of waiting
     // for a writer that never comes (in a child process, so that a wait fails the test).
     void BenannteRoehre() {
@@ -268,6 +272,7 @@ private slots:
         QVERIFY2(Ergebnis.has_value(), "the reader waits on a named pipe");
         QCOMPARE(*Ergebnis, 0);
     }
+#endif
 
     // A damaged file loads what was complete before the damage and reports failure.
     void Beschaedigt_data() {
@@ -308,6 +313,8 @@ private slots:
         QVERIFY(Meldungen.isEmpty());
     }
 
+#ifndef Q_OS_WIN
+    // The full disk is made with a limit on file sizes in a forked child: POSIX only.
     // A save that meets a full disk, wherever in the file, reports false and leaves the previous
     // file as it was, with no temporary file beside it; with room for exactly the file it works.
     void VolleFestplatte_data() {
@@ -346,6 +353,7 @@ private slots:
         QCOMPARE(QDir(Dir.path()).entryList(QDir::Files), QStringList{"buch"});
         QCOMPARE(Inhalt(Ziel), Erfolg ? Gespeichert(Neu, TxtS) : QByteArray("vorher"));
     }
+#endif
 
     // In a folder where no file may be created, a writable file is saved in place; a
     // write-protected one and a new one are not.

@@ -21,7 +21,9 @@
 
 #include <algorithm>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 class THauptTest : public THauptTestBasis {
     Q_OBJECT
@@ -374,6 +376,7 @@ private slots:
         QCOMPARE(P->Texte().last(), "Die Datei \"" + QDir::toNativeSeparators(Pfad("weg.zwd")) +
                                         "\" konnte nicht geöffnet werden!");
         QCOMPARE(F->Daten.Count(), 2);
+#ifndef Q_OS_WIN
         // A named pipe cannot be read as a book and is reported so, without waiting for a writer.
         const QString Roehre = Pfad("roehre.zwd");
         QCOMPARE(mkfifo(QFile::encodeName(Roehre).constData(), 0600), 0);
@@ -381,6 +384,7 @@ private slots:
         QCOMPARE(P->Texte().last(), "Die Datei \"" + QDir::toNativeSeparators(Roehre) +
                                         "\" konnte nicht geöffnet werden!");
         QCOMPARE(F->Daten.Count(), 2);
+#endif
     }
 
     void Lade() {
@@ -528,6 +532,9 @@ private slots:
         QTest::newRow("Ordner") << false;
     }
     void EinstellungenNichtZuOeffnen() {
+#ifdef Q_OS_WIN
+        QSKIP("Unter Windows liegen die Einstellungen in der Registry, nicht in einer Datei.");
+#else
         QFETCH(bool, FifoS);
         const QString Datei = EinstellungenOeffnen()->fileName();
         F.reset();
@@ -545,6 +552,7 @@ private slots:
         QCOMPARE(F->windowTitle(), QString("KeinName - Zettelwerk V1.11"));
         QVERIFY(F->close());
         QCOMPARE(QFileInfo(Datei).isDir(), !FifoS);
+#endif
     }
 
     // A recent file that fails to open after the save question saved the book under a new name:

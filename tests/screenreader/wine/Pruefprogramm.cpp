@@ -48,7 +48,7 @@ DWORD ProgrammAbwarten(const std::wstring &AProgramm) {
                         &Start, &Prozess))
         return GetLastError();
     CloseHandle(Prozess.hThread);
-    const ULONGLONG Ende = GetTickCount64() + 120000;
+    const ULONGLONG Ende = GetTickCount64() + 600000;
     while (MsgWaitForMultipleObjects(1, &Prozess.hProcess, FALSE, 1000, QS_ALLINPUT) !=
                WAIT_OBJECT_0 &&
            GetTickCount64() < Ende) {

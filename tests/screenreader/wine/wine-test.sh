@@ -7,48 +7,17 @@ set -euo pipefail
 quelle=$(cd "$(dirname "$0")/../../.." && pwd)
 arbeit=$(mkdir -p "$1" && cd "$1" && pwd)
 
-ueberspringen() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-
-# The program is 32-bit. Where the machine runs no 32-bit programs (its kernel lacks the 32-bit
-# mode), the same code is built and checked for 64-bit instead.
-if [ -x /usr/lib/wine/wine ] && /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    prozessor=i686 wine=/usr/lib/wine/wine
-    export WINEARCH=win32
-elif [ -x /usr/lib/wine/wine64 ]; then
-    prozessor=x86_64 wine=/usr/lib/wine/wine64
-    export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64
-    echo "This machine runs no 32-bit programs: checking the 64-bit build under Wine instead."
-else
-    ueberspringen "Wine is not installed (scripts/install-deps.sh installs it)."
-fi
-command -v "$prozessor-w64-mingw32-g++-posix" >/dev/null ||
-    ueberspringen "The mingw-w64 compiler for $prozessor is not installed."
-command -v wineserver >/dev/null || ueberspringen "wineserver is not installed."
+# shellcheck source=../../WineUmgebung.sh
+source "$quelle/tests/WineUmgebung.sh"
 
 bau=$arbeit/windows-$prozessor
 bash "$quelle/scripts/cross-windows.sh" "$bau" "$prozessor"
 
-# Windows sees the whole file system as drive Z:.
-windows_pfad() { printf 'Z:%s' "${1//\//\\}"; }
-
-export WINEPREFIX=$arbeit/prefix-$prozessor WINEDEBUG=-all LC_ALL=C.UTF-8
-# No Mono or Gecko install at the prefix's first start, and no X server ever.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$arbeit/prefix-$prozessor
+# No X server ever.
 unset DISPLAY WAYLAND_DISPLAY
 trap 'timeout 60 wineserver -k 2>/dev/null || true' EXIT
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Creating the Wine prefix (takes a minute)."
-    timeout 600 "$wine" wineboot -i >/dev/null 2>&1 || true
-    # The server writes the registry files when it ends.
-    timeout 300 wineserver -w || true
-    [ -f "$WINEPREFIX/system.reg" ] || ueberspringen "Wine could not create its prefix."
-fi
-# A server left over from an aborted run goes first.
-timeout 60 wineserver -k 2>/dev/null || true
+wine_prefix_anlegen
 
 # Windows without graphics. The desktop reads the graphics driver from the registry once, when the
 # first program of a server needs it, and keeps it until that server ends: a desktop made before

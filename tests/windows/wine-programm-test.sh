@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the whole program for Windows and checks it under Wine on a private X display with a
+# window manager: first the test executables that need no Linux-only facility, on Windows' own
+# platform plugin, then the installed program end to end (wine_ende_zu_ende.py). Takes the work
+# folder. Exits 77 (skipped) where Wine, the cross compiler or the X tools are missing.
+set -euo pipefail
+quelle=$(cd "$(dirname "$0")/../.." && pwd)
+arbeit=$(mkdir -p "$1" && cd "$1" && pwd)
+# shellcheck source=../WineUmgebung.sh
+source "$quelle/tests/WineUmgebung.sh"
+for werkzeug in Xvfb xdotool matchbox-window-manager xprop python3; do
+    command -v "$werkzeug" >/dev/null || ueberspringen "$werkzeug is not installed."
+done
+
+TESTS=(tst_data tst_common tst_neu tst_suchen tst_reansicht tst_hintergrund tst_screenreader
+    tst_main)
+bau=$arbeit/bau-$prozessor
+bash "$quelle/scripts/windows.sh" "$bau" "$prozessor" "${TESTS[@]}"
+# The NVDA stand-in and the program that opens NVDA's window and runs another program meanwhile.
+leser=$arbeit/leser-$prozessor
+bash "$quelle/scripts/cross-windows.sh" "$leser" "$prozessor"
+
+warte_bis() { # SECONDS COMMAND...
+    local i grenze=$(($1 * 10))
+    shift
+    for ((i = 0; i < grenze; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Only the socket file: the abstract socket's name is shared by every root on the machine.
+rm -f "$arbeit/display"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -nolisten local 3>"$arbeit/display" \
+    >"$arbeit/xvfb.log" 2>&1 &
+xvfb=$!
+aufraeumen() {
+    timeout 60 wineserver -k 2>/dev/null || true
+    kill "${wm:-}" $xvfb 2>/dev/null || true
+    wait $xvfb 2>/dev/null || true
+}
+trap aufraeumen EXIT
+warte_bis 60 test -s "$arbeit/display" || { cat "$arbeit/xvfb.log"; echo "FAILED: Xvfb"; exit 1; }
+export DISPLAY=:$(head -n1 "$arbeit/display")
+: >"$arbeit/keine-tasten"
+matchbox-window-manager -kbdconfig "$arbeit/keine-tasten" -use_titlebar no >"$arbeit/wm.log" 2>&1 &
+wm=$!
+wm_bereit() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+warte_bis 60 wm_bereit || { cat "$arbeit/wm.log"; echo "FAILED: window manager"; exit 1; }
+
+export WINEPREFIX=$arbeit/prefix-$prozessor
+wine_prefix_anlegen
+# One server for all runs, ended by the trap.
+wineserver -p
+
+fehler=0
+# The test executables beside the program's DLLs, plugins and qt.conf, as the program finds them.
+pruefung=$arbeit/pruefung
+rm -rf "$pruefung"
+cp -r "$bau/Zettelwerk" "$pruefung"
+for t in "${TESTS[@]}"; do
+    cp "$(find "$bau/tests" -name "$t.exe")" "$pruefung/"
+done
+export ZW_FIXTURES
+ZW_FIXTURES=$(windows_pfad "$quelle/tests/fixtures")
+for t in "${TESTS[@]}"; do
+    if (cd "$pruefung" && QTEST_FUNCTION_TIMEOUT=300000 timeout 1200 "$wine" "$t.exe" \
+        -o "$(windows_pfad "$arbeit/$t.txt"),txt" >/dev/null 2>&1) &&
+        grep -q '^Totals: .* 0 failed' "$arbeit/$t.txt"; then
+        echo "ok: $t under Wine ($(grep '^Totals:' "$arbeit/$t.txt"))"
+    else
+        echo "FAILED: $t under Wine"
+        grep -E '^(FAIL|XPASS|QFATAL|Totals)' -A2 "$arbeit/$t.txt" 2>/dev/null | sed 's/^/    /' ||
+            echo "    no report"
+        fehler=1
+    fi
+done
+
+python3 "$quelle/tests/windows/wine_ende_zu_ende.py" --arbeit "$arbeit" --wine "$wine" \
+    --prozessor "$prozessor" --setup "$(ls "$bau"/Zettelwerk-*-Setup.exe)" \
+    --programmordner "$bau/Zettelwerk" --leser "$leser" || fehler=1
+exit $fehler
