@@ -514,6 +514,27 @@ private slots:
         QCOMPARE(Kurz(Geraet.Eintraege()), Erwartet);
     }
 
+    // A damaged state counts as none: both sides are joined like the first time, which deletes
+    // nothing and doubles nothing.
+    void beschaedigterZustand() {
+        TSitzung S = Sitzung(TDavServerSorte::Radicale);
+        TFremdGeraet Geraet(S.Server->Konto(), S.Adressbuch);
+        for (const char *Vorname : {"Anna", "Bernd", "Carla"})
+            S.Buch.Add(Eintrag(QLatin1String(Vorname), QStringLiteral("Muster"),
+                               QStringLiteral("0221 1")));
+        QCOMPARE(Sync(S).Fehler, QString());
+        const QStringList Alle = Kurz(Eintraege(S.Buch));
+        QFile Zustand(S.Zustand);
+        QVERIFY(Zustand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Zustand.write("{\"karten\": [{\"href\": 7}");
+        Zustand.close();
+        S.Buch.Delete(FindeVorname(S.Buch, QStringLiteral("Bernd")));
+        const TSyncErgebnis E = Sync(S);
+        QCOMPARE(E.Fehler, QString());
+        QCOMPARE(Kurz(Eintraege(S.Buch)), Alle);
+        QCOMPARE(Kurz(Geraet.Eintraege()), Alle);
+    }
+
     void falschesPasswort() {
         TSitzung S = Sitzung(TDavServerSorte::Radicale);
         S.Buch.Add(
