@@ -22,13 +22,7 @@ QString Anzahl(int AZahl, const QString &AWas) {
 // How strongly an entry of the book looks like the edited form of a card's entry: the same name
 // weighs most, then each field with a value that stayed the same. 0: not the same person.
 int Aehnlichkeit(const QString &AStand, const QString &AEintrag) {
-    static const QString Leer = FeldAbdruck(TDatenRec());
-    int Gleich = 0;
-    for (int i = 0; i < int(FeldAnzahl); ++i) {
-        const QStringView Feld = QStringView(AStand).mid(i * 8, 8);
-        if (Feld == QStringView(AEintrag).mid(i * 8, 8) && Feld != QStringView(Leer).mid(i * 8, 8))
-            ++Gleich;
-    }
+    const int Gleich = GleicheGefuellteFelder(AStand, AEintrag);
     if (GleicherName(AStand, AEintrag) && Gleich > 0)
         return Gleich + int(FeldAnzahl);
     return Gleich >= 3 ? Gleich : 0;

@@ -30,10 +30,12 @@ QString FeldAbdruck(const TDatenRec &ADatenRec) {
     return Abdruck;
 }
 
-int GleicheFelder(const QString &AAbdruck, const QString &BAbdruck) {
+int GleicheGefuellteFelder(const QString &AAbdruck, const QString &BAbdruck) {
+    static const QString Leer = FeldAbdruck(TDatenRec());
     int Anzahl = 0;
     for (int i = 0; i < int(FeldAnzahl); ++i)
-        Anzahl += Feld(AAbdruck, i) == Feld(BAbdruck, i) ? 1 : 0;
+        if (Feld(AAbdruck, i) == Feld(BAbdruck, i) && Feld(AAbdruck, i) != Feld(Leer, i))
+            ++Anzahl;
     return Anzahl;
 }
 

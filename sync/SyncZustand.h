@@ -23,8 +23,8 @@ struct TSyncZustand {
 };
 
 QString FeldAbdruck(const TDatenRec &ADatenRec);
-// How many of the nine fields two fingerprints share.
-int GleicheFelder(const QString &AAbdruck, const QString &BAbdruck);
+// How many of the nine fields with a value two fingerprints share.
+int GleicheGefuellteFelder(const QString &AAbdruck, const QString &BAbdruck);
 // Vorname and Nachname the same.
 bool GleicherName(const QString &AAbdruck, const QString &BAbdruck);
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -58,8 +59,38 @@ private slots:
         Server.reset();
         THauptTestBasis::cleanupTestCase();
     }
-    void init() { THauptTestBasis::init(); }
+    void init() {
+        THauptTestBasis::init();
+        Speicher->Passwoerter.clear();
+    }
     void cleanup() { THauptTestBasis::cleanup(); }
+
+    // The account dialog in the program font; Esc cancels and nothing is kept.
+    void kontoAbbrechen() {
+        Oeffnen(BuchDatei(QStringLiteral("esc.zwd"), 1));
+        bool Gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(QTest::qWaitFor([] {
+                return qobject_cast<TKontoForm *>(QApplication::activeModalWidget()) != nullptr;
+            }));
+            auto *Dialog = qobject_cast<TKontoForm *>(QApplication::activeModalWidget());
+            // A failed check leaves the lambda early: the dialog must close all the same.
+            const auto Schliessen = qScopeGuard([Dialog] {
+                if (Dialog->isVisible())
+                    Dialog->reject();
+            });
+            QCOMPARE(Dialog->EditServer->font().family(), F->GlobalFont.family());
+            QCOMPARE(Dialog->EditServer->font().pointSize(), F->GlobalFont.pointSize());
+            Dialog->EditServer->setText(QStringLiteral("posteo.de"));
+            Gesehen = true;
+            QTest::keyClick(Dialog, Qt::Key_Escape);
+        });
+        F->MenuDateiSyncKonto->trigger();
+        QVERIFY(Gesehen);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!EinstellungenOeffnen()->childGroups().contains(QStringLiteral("Synchronisation")));
+        QVERIFY(Speicher->Passwoerter.isEmpty());
+    }
 
     void synchronisieren() {
         const QUrl Adressbuch = Server->NeuesAdressbuch(QStringLiteral("fenster"));
@@ -79,6 +110,11 @@ private slots:
                 return qobject_cast<TKontoForm *>(QApplication::activeModalWidget()) != nullptr;
             }));
             auto *Dialog = qobject_cast<TKontoForm *>(QApplication::activeModalWidget());
+            // A failed check leaves the lambda early: the dialog must close all the same.
+            const auto Schliessen = qScopeGuard([Dialog] {
+                if (Dialog->isVisible())
+                    Dialog->reject();
+            });
             for (QLabel *Label : {Dialog->LabelServer, Dialog->LabelBenutzer, Dialog->LabelPasswort,
                                   Dialog->LabelAdressbuch})
                 QVERIFY2(Label->buddy(), qPrintable(Label->text()));
