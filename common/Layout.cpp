@@ -1,5 +1,6 @@
 #include "Layout.h"
 #include "Kontrast.h"
+#include "Schriftstil.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -72,6 +73,7 @@ QFont FormUndGroesse(const QFont &ABasis, const QFont &AFont) {
 } // namespace
 
 void ProgrammSchriftSetzen(const QFont &AFont) {
+    SchriftstilEinrichten();
     const QFont Font = FormUndGroesse(QFont(), AFont);
     if (Font == QApplication::font())
         return;

@@ -28,7 +28,8 @@ void SchriftUndFarbeZuweisen(QWidget *AFenster, const QFont &AFont, const QColor
                              const QColor &AHintergrund);
 
 // Makes the face, size and style of AFont the application's font, so that the menu bar, menus,
-// message boxes and the standard dialogs follow the program font as well.
+// message boxes and the standard dialogs follow the program font as well; the boxes of check
+// boxes and radio buttons grow with the font.
 void ProgrammSchriftSetzen(const QFont &AFont);
 
 // Places a dialog on the middle of its screen (task bar included), one pixel up and left, but

@@ -28,10 +28,14 @@ void TEintragsListe::currentChanged(const QModelIndex &ACurrent, const QModelInd
     FokusZeileMelden();
 }
 
-// QTreeView's own would report marks on cells that the list's interface does not have.
+// QTreeView's own would report marks on cells that the list's interface does not have: a change
+// of the focused row's mark is reported on its row, so that the user hears it marked or unmarked.
 void TEintragsListe::selectionChanged(const QItemSelection &ASelected,
                                       const QItemSelection &ADeselected) {
     QAbstractItemView::selectionChanged(ASelected, ADeselected);
+    const QModelIndex Aktuell = currentIndex();
+    if (Aktuell.isValid() && (ASelected.contains(Aktuell) || ADeselected.contains(Aktuell)))
+        MarkierungMelden(this, Aktuell.row());
 }
 
 void TEintragsListe::FokusZeileMelden() {

@@ -159,3 +159,15 @@ QAccessibleInterface *EintragsListeZugang(const QString &AKlasse, QObject *AObje
             return new TListenZugang(Liste);
     return nullptr;
 }
+
+void MarkierungMelden(TEintragsListe *AListe, int AZeile) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *Liste = QAccessible::queryAccessibleInterface(AListe);
+    QAccessibleInterface *Zeile = Liste ? Liste->child(AZeile) : nullptr;
+    if (!Zeile)
+        return;
+    // On the row itself: AT-SPI passes it on as the row's state "selected", now on or off.
+    QAccessibleEvent Ereignis(Zeile, QAccessible::Selection);
+    QAccessible::updateAccessibility(&Ereignis);
+}

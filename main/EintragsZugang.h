@@ -7,6 +7,10 @@
 class QAccessibleInterface;
 class QObject;
 class QString;
+class TEintragsListe;
 
 // The factory that QAccessible asks for the interface of an object of class AKlasse.
 QAccessibleInterface *EintragsListeZugang(const QString &AKlasse, QObject *AObjekt);
+
+// Tells a screen reader that row AZeile of AListe was marked or unmarked.
+void MarkierungMelden(TEintragsListe *AListe, int AZeile);

@@ -60,11 +60,14 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
         Plattform().Meldung(this, TMeldungsArt::Fehler, AText, TKnopf::Ok);
     });
 
-    // The list and the buttons sit on the client area above the status bar.
+    // The list, the buttons and the status line share the client area; where it is too small for
+    // them, they scroll in it (see SchalterEinrichten).
     auto *Flaeche = new QWidget(this);
     setCentralWidget(Flaeche);
+    FRollBereich = new TRollBereich(Flaeche);
+    QWidget *Inhalt = FRollBereich->Inhalt();
     FModell = new TEintragsModell(Daten, this);
-    ListView1 = new TEintragsListe(Flaeche);
+    ListView1 = new TEintragsListe(Inhalt);
     ListView1->setModel(FModell);
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);
@@ -81,9 +84,9 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
     MarkierungBeobachten();
 
-    Button1 = new QPushButton(Flaeche);
-    Button2 = new QPushButton(Flaeche);
-    Button3 = new QPushButton(Flaeche);
+    Button1 = new QPushButton(Inhalt);
+    Button2 = new QPushButton(Inhalt);
+    Button3 = new QPushButton(Inhalt);
     // Enter on a focused button clicks that button; anywhere else it clicks "Details…".
     Button1->setAutoDefault(true);
     Button2->setDefault(true);
@@ -93,10 +96,12 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
-    // The status bar carries two panels, placed by the layout below, and no size grip.
-    statusBar()->setSizeGripEnabled(false);
+    // The status bar carries two panels, placed by the layout below, and no size grip. It lies at
+    // the bottom of the client area, as a docked one would, but scrolls with the list and buttons.
+    StatusBar1 = new QStatusBar(Inhalt);
+    StatusBar1->setSizeGripEnabled(false);
     for (QLabel *&Panel : StatusPanels) {
-        Panel = new QLabel(statusBar());
+        Panel = new QLabel(StatusBar1);
         Panel->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
         // A text wider than its panel goes on in a further line rather than being cut.
         Panel->setWordWrap(true);
@@ -188,49 +193,68 @@ void TForm1::FensterEinrichten() {
 
 // Sizes and places the controls from their fonts; every division drops the fraction.
 void TForm1::SchalterEinrichten() {
-    statusBar()->setFixedHeight(StatusMasse().second);
-    // The client area above the status bar must have its new size before it is measured.
+    // The client area must have its new size before it is measured.
     layout()->activate();
-    const QWidget *Flaeche = centralWidget();
-    const int Breite = Flaeche->width();
+    const QSize Raum = centralWidget()->size();
     const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
     const QList<QPushButton *> Knoepfe = {Button1, Button2, Button3};
     for (QPushButton *Knopf : Knoepfe)
         Knopf->resize(Knopf->width(), KnopfHoehe);
     const int KnopfBreite = 125;
-    const int KnopfOben = Flaeche->height() - KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite) - 10;
+    // What the buttons and the status line below the list take at a width, with the gap between.
+    const auto Unten = [&](int ABreite) {
+        return KnopfZeilenHoehe(Knoepfe, ABreite, KnopfBreite) + 10 + StatusMasse(ABreite).second;
+    };
+    int Breite = Raum.width();
+    int Hoehe = Raum.height();
+    if (Hoehe - Unten(Breite) - 20 < ListeMindestHoehe()) {
+        // Too little room for a usable list: the list fills the view, and the buttons and the
+        // status line follow below it, scrolled into view when a button takes the focus.
+        Breite = FRollBereich->BreiteMitRollbalken(Breite);
+        Hoehe += Unten(Breite);
+    }
+    FRollBereich->Einpassen(QRect(QPoint(0, 0), Raum), QSize(Breite, Hoehe));
+    const int StatusHoehe = StatusMasse(Breite).second;
+    StatusBar1->setGeometry(0, Hoehe - StatusHoehe, Breite, StatusHoehe);
+    const int KnopfOben = StatusBar1->y() - KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite) - 10;
     KnopfZeilenSetzen(Knoepfe, Breite, KnopfBreite, KnopfOben);
     ListView1->setGeometry(10, 10, Breite - 20, KnopfOben - 10 - 10);
     SpaltenMindestensTitelBreit();
     StatusPanelsSetzen();
 }
 
+// The list's header and three rows.
+int TForm1::ListeMindestHoehe() const {
+    const int Zeile =
+        std::max(ListView1->sizeHintForRow(0), QFontMetrics(ListView1->font()).height());
+    return ListView1->header()->sizeHint().height() + 3 * Zeile + 2 * ListView1->frameWidth();
+}
+
 // A quarter of the status line for the position, the rest for the message, as long as both texts
 // fit so; else the two share the line in the ratio of their texts' widths, and a text that does
 // not fit its share wraps: the line grows by as many lines as it needs.
-std::pair<int, int> TForm1::StatusMasse() const {
+std::pair<int, int> TForm1::StatusMasse(int ABreite) const {
     const auto TextBreite = [](const QLabel *APanel) {
         return QFontMetrics(APanel->font()).horizontalAdvance(APanel->text()) +
                2 * (APanel->frameWidth() + APanel->margin()) + 1;
     };
-    const int Breite = width();
-    const int Panel0 = StatusTeilung((Breite / 100) * 25, TextBreite(StatusPanels[0]),
-                                     TextBreite(StatusPanels[1]), Breite);
-    const int Hoehe = std::max({GetControlHeight(statusBar()->font(), statusBar()),
+    const int Panel0 = StatusTeilung((ABreite / 100) * 25, TextBreite(StatusPanels[0]),
+                                     TextBreite(StatusPanels[1]), ABreite);
+    const int Hoehe = std::max({GetControlHeight(StatusBar1->font(), StatusBar1),
                                 StatusPanels[0]->heightForWidth(Panel0),
-                                StatusPanels[1]->heightForWidth(Breite - Panel0)});
+                                StatusPanels[1]->heightForWidth(ABreite - Panel0)});
     return {Panel0, Hoehe};
 }
 
 void TForm1::StatusPanelsSetzen() {
-    const auto [Panel0, Hoehe] = StatusMasse();
-    // The height the status line was given last; the bar itself may not have it yet.
-    if (Hoehe != statusBar()->maximumHeight()) {
+    const auto [Panel0, Hoehe] = StatusMasse(StatusBar1->width());
+    // A text that needs another height lays out the whole window anew.
+    if (Hoehe != StatusBar1->height()) {
         SchalterEinrichten();
         return;
     }
     StatusPanels[0]->setGeometry(0, 0, Panel0, Hoehe);
-    StatusPanels[1]->setGeometry(Panel0, 0, statusBar()->width() - Panel0, Hoehe);
+    StatusPanels[1]->setGeometry(Panel0, 0, StatusBar1->width() - Panel0, Hoehe);
 }
 
 void TForm1::closeEvent(QCloseEvent *AEvent) {

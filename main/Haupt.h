@@ -25,11 +25,13 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStatusBar;
 class QTimer;
 class QTreeView;
 class QUrl;
 class TEintragsModell;
 class THintergrundForm;
+class TRollBereich;
 class TAenderungenForm;
 class TNeuForm;
 class TReAnsichtForm;
@@ -102,6 +104,7 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button3 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
     std::array<QLabel *, 2> StatusPanels{};
     QMenu *PuMenu1 = nullptr;
     QTimer *Timer0 = nullptr;
@@ -244,8 +247,10 @@ private:
     void CaptionZuweisen();
     void SchalterEinrichten();
     void StatusPanelsSetzen();
-    // Where the status line's two panels meet, and the line's height.
-    std::pair<int, int> StatusMasse() const;
+    // Where the status line's two panels meet, and the line's height, at the width ABreite.
+    std::pair<int, int> StatusMasse(int ABreite) const;
+    // The least height that leaves the list usable.
+    int ListeMindestHoehe() const;
     void SpaltenMindestensTitelBreit();
     void FensterEinrichten();
     void MenusAnlegen();
@@ -317,6 +322,7 @@ private:
     int FImportTyp = 2;
     int FFontCharSet = 0; // kept for the settings; Qt's fonts choose their own character set
     TEintragsModell *FModell = nullptr;
+    TRollBereich *FRollBereich = nullptr; // the client area's list, buttons and status line
     // The marked ranges as last worked out; empty again whenever the marks or the rows change.
     mutable std::optional<std::vector<std::pair<int, int>>> FMarkierteBereiche;
     QActionGroup *FSortNrGruppe = nullptr;

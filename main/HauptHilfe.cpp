@@ -49,6 +49,8 @@ void TForm1::MenuHilfeClick() {
 // The page is made anew at every opening from the menus as they are; a second request brings the
 // open window to the front.
 void TForm1::MenuHilfeTastenClick() {
+    // F1 reaches the page without the help menu opening: its items must show what exists first.
+    MenuHilfeClick();
     QList<const QMenu *> Menuleiste;
     for (const QAction *Menu : menuBar()->actions())
         if (Menu->menu())

@@ -44,7 +44,8 @@ QStringList MenuZeilen(const QMenu *AMenu, const QString &AWeg) {
     QStringList Zeilen;
     for (const QAction *Aktion : AMenu->actions()) {
         const QString Caption = Klartext(Aktion->text());
-        if (Aktion->isSeparator() || Caption.isEmpty())
+        // A hidden item is a command the program does not have here (no updater, for one).
+        if (Aktion->isSeparator() || !Aktion->isVisible() || Caption.isEmpty())
             continue;
         QString Weg = Tasten(Aktion->shortcut());
         if (Weg.isEmpty() && !AWeg.isEmpty() && !Zugriffstaste(Aktion->text()).isEmpty())

@@ -1,4 +1,5 @@
 #include "QtPlattform.h"
+#include "MeldungsBox.h"
 #include "SchriftDialog.h"
 
 #include <QDesktopServices>
@@ -58,7 +59,7 @@ void AufRueckgabeWarten(QWidget *AFenster) {
 
 TKnopf TQtPlattform::Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &AText,
                              TKnoepfe AKnoepfe) {
-    QMessageBox Box(AOwner);
+    TMeldungsBox Box(AOwner);
     switch (AArt) {
     case TMeldungsArt::Fehler:
         Box.setIcon(QMessageBox::Critical);

@@ -9,6 +9,7 @@ import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 from atspi_werkzeug import (Fehlschlag, aktives_fenster, finde, fokus, hat_zustand, nachfahren,
                             programm, taste, text, tippe, warte_auf, warte_auf_fenster,
@@ -224,6 +225,45 @@ def details_lesen(app, titel):
     warte_auf_fenster(app, titel)
 
 
+def markieren_hoeren(app):
+    """Ctrl+Space unmarks and marks the focused row again; each time the row itself reports its
+    changed state, as a screen reader hears it, and not only the status line changes."""
+    taste("home")
+    warte_auf_status(app, "Eintrag: 1/3|1 markiert")
+    gehoert = []
+
+    def hoeren(ereignis):
+        gehoert.append((ereignis.detail1, ereignis.source))
+
+    def gelesen():
+        ergebnis = []
+        for wert, quelle in gehoert:
+            try:
+                ergebnis.append((quelle.name, wert))
+            except Exception:  # a row that went meanwhile
+                pass
+        return ergebnis
+
+    def gemeldet(erwartet):
+        # The events arrive while the accessibility library's main loop runs.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return erwartet in gelesen()
+
+    name = zeile(EINTRAEGE[0], 1, 3)
+    pyatspi.Registry.registerEventListener(hoeren, "object:state-changed:selected")
+    try:
+        for markiert, status in ((0, "Eintrag: 1/3|0 markiert"), (1, "Eintrag: 1/3|1 markiert")):
+            taste("ctrl+space")
+            warte_auf_status(app, status)
+            warte_auf(lambda: gemeldet((name, markiert)),
+                      lambda: f"the row {name!r} to report selected={markiert} "
+                              f"(heard {gelesen()!r})")
+            schritt(f"Ctrl+Space: the row reports selected={markiert}")
+    finally:
+        pyatspi.Registry.deregisterEventListener(hoeren, "object:state-changed:selected")
+
+
 def loeschen_und_zuruecknehmen(app, titel):
     taste("home")
     warte_auf_status(app, "Eintrag: 1/3|1 markiert")
@@ -251,6 +291,7 @@ def main():
     titel = speichern(app, os.path.join(os.environ["ZW_ARBEIT"], "buch.zwd"))
     suchen(app, titel)
     details_lesen(app, titel)
+    markieren_hoeren(app)
     loeschen_und_zuruecknehmen(app, titel)
     beenden(app)
 

@@ -43,19 +43,25 @@ class Mitschrift:
 
     def erwarte(self, text, nach):
         """Waits until a line said after the last match contains text; nach names the key."""
+        self.erwarte_eins((text,), nach)
+
+    def erwarte_eins(self, texte, nach):
+        """Waits until a line said after the last match contains one of texte."""
+        text = " or ".join(repr(t) for t in texte)
+
         def gefunden():
             zeilen = self.zeilen()
             for nr in range(self.gelesen, len(zeilen)):
-                if text in zeilen[nr]:
+                if any(t in zeilen[nr] for t in texte):
                     self.gelesen = nr + 1
                     return zeilen[nr]
             return None
 
         try:
-            zeile = warte_auf(gefunden, f"Orca to say {text!r}", ANSAGE_FRIST)
+            zeile = warte_auf(gefunden, f"Orca to say {text}", ANSAGE_FRIST)
         except Fehlschlag:
             neu = self.zeilen()[self.gelesen:]
-            raise Fehlschlag(f"after {nach} Orca said {neu!r}, without {text!r}") from None
+            raise Fehlschlag(f"after {nach} Orca said {neu!r}, without {text}") from None
         print(f"ok: after {nach} Orca said {zeile!r}", flush=True)
 
 
@@ -157,6 +163,17 @@ def suchdialog(app, mitschrift):
     taste("esc")
 
 
+def markieren(app, mitschrift):
+    """Back in the list after the search dialog, Ctrl+Space unmarks the focused row and marks it
+    again: Orca says each change."""
+    warte_auf_fenster(app, "KeinName - Zettelwerk V1.11")
+    mitschrift.erwarte(NEUE_ZEILE, "closing the search dialog")
+    # In the words of Orca's language: English unless the session has Orca's German installed.
+    for englisch, deutsch in (("unselected", "nicht ausgewählt"), ("selected", "ausgewählt")):
+        taste("ctrl+space")
+        mitschrift.erwarte_eins((englisch, deutsch), "Ctrl+Space")
+
+
 def main():
     if shutil.which("orca") is None:
         print("SKIP: Orca is not installed and could not be installed (Debian package orca); "
@@ -169,6 +186,7 @@ def main():
         geschlossen = eintragsdialog(app, mitschrift)
         suchdialog(app, mitschrift)
         zeile_einmal(mitschrift, geschlossen)
+        markieren(app, mitschrift)
     except Fehlschlag:
         with open(os.path.join(arbeit, "orca.log")) as log:
             print("Orca's own output:\n" + log.read()[-4000:], flush=True)

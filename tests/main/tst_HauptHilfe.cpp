@@ -212,7 +212,7 @@ private slots:
 
     // F1 and the help menu show the keyboard commands, read-only in the program font. Every
     // shortcut is the menu's own, also one changed after start; an item without one is reached
-    // through the access keys of its menu.
+    // through the access keys of its menu; a command the program lacks here is not named.
     void Tastaturbefehle() {
         F->GlobalFont.setPointSize(30);
         F->MenuDateiOeffnen->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+K")));
@@ -240,13 +240,16 @@ private slots:
             QVERIFY2(Zeilen.contains(Zeile), qPrintable(Zeile));
         QVERIFY(!Seite.contains(Tasten("Ctrl+O")));
         QVERIFY(!Seite.contains(QStringLiteral("...")) && !Seite.contains(QLatin1Char('&')));
+        // No updater beside the program: its command is not on the page.
+        QVERIFY(!Seite.contains(QStringLiteral("Aktualisierung")));
 
         F->MenuDateiOeffnen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+        Schreibe(F->ProgrammOrdner + UpdaterName, "");
         F->MenuHilfeTasten->trigger();
         QCOMPARE(AenderungsFenster(), QList<TAenderungenForm *>{Fenster});
-        QVERIFY(Fenster->Memo1->toPlainText()
-                    .split(QLatin1Char('\n'))
-                    .contains("Öffnen: " + Tasten("Ctrl+O")));
+        const QStringList Neu = Fenster->Memo1->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY(Neu.contains("Öffnen: " + Tasten("Ctrl+O")));
+        QVERIFY(Neu.contains(QStringLiteral("Programm-Aktualisierung: Alt+H, A")));
     }
 };
 

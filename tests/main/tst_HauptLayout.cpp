@@ -28,13 +28,15 @@ private slots:
         F->GlobalFont.setPointSize(Punkte);
         F->SchriftartZuweisen();
         const int Zeile = QFontMetrics(F->GlobalFont).height();
-        QStatusBar *Status = F->statusBar();
+        QStatusBar *Status = F->StatusBar1;
         QCOMPARE(Status->height(), Zeile + 6);
         const QWidget *Flaeche = F->centralWidget();
         const int W = Flaeche->width();
-        QCOMPARE(Flaeche->height() + Status->height(), F->height() - F->menuBar()->height());
+        QCOMPARE(Flaeche->height(), F->height() - F->menuBar()->height());
+        QCOMPARE(Status->mapTo(F.get(), QPoint(0, 0)),
+                 QPoint(0, F->menuBar()->height() + Flaeche->height() - Status->height()));
         const int Links = (W - 3 * 125) / 4;
-        const int Oben = Flaeche->height() - (Zeile + 12) - 10;
+        const int Oben = Flaeche->height() - Status->height() - (Zeile + 12) - 10;
         QCOMPARE(F->Button1->geometry(), QRect(Links, Oben, 125, Zeile + 12));
         QCOMPARE(F->Button2->geometry(), QRect(2 * Links + 125, Oben, 125, Zeile + 12));
         QCOMPARE(F->Button3->geometry(), QRect(3 * Links + 250, Oben, 125, Zeile + 12));
@@ -45,8 +47,10 @@ private slots:
     // The status bar spans the client area; its first panel is a quarter, the division by 100
     // done first (796 pixels give 175, not 199).
     void StatusFelder() {
+        // Short texts, which fit the formula's shares whatever ran before.
+        F->SetStatusText(QStringLiteral("Bereit"));
         const int W = F->centralWidget()->width();
-        QCOMPARE(F->statusBar()->width(), W);
+        QCOMPARE(F->StatusBar1->width(), W);
         QCOMPARE(F->StatusPanels[0]->width(), W / 100 * 25);
         QCOMPARE(F->StatusPanels[1]->width(), W - W / 100 * 25);
         QCOMPARE(F->StatusPanels[1]->x(), W / 100 * 25);

@@ -5,8 +5,11 @@
 #include "Aenderungen.h"
 #include "HauptFixture.h"
 #include "Hintergrund.h"
+#include "Kontrast.h"
+#include "Layout.h"
 #include "ModalerDialog.h"
 #include "Neu.h"
+#include "QtPlattform.h"
 #include "ReAnsicht.h"
 #include "Suchen.h"
 #include "TestRegister.h"
@@ -14,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,6 +31,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyleOption>
+#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -110,7 +116,7 @@ QStringList LayoutBefunde(QWidget *AFenster) {
                        .arg(QDebug::toString(AFenster->frameGeometry()), QDebug::toString(Arbeit));
     QList<QWidget *> Behaelter = {AFenster};
     if (auto *Haupt = qobject_cast<QMainWindow *>(AFenster))
-        Behaelter = {Haupt->centralWidget(), Haupt->statusBar()};
+        Behaelter = {Haupt->centralWidget()};
     for (qsizetype b = 0; b < Behaelter.size(); ++b) {
         QList<QWidget *> Controls;
         for (QWidget *C : Behaelter[b]->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -120,6 +126,8 @@ QStringList LayoutBefunde(QWidget *AFenster) {
             QWidget *C = Controls[i];
             if (auto *Rolle = qobject_cast<QScrollArea *>(C))
                 Behaelter << Rolle->widget();
+            if (qobject_cast<QStatusBar *>(C))
+                Behaelter << C;
             for (QRadioButton *Knopf : C->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
                 Controls << Knopf;
             auto *Label = qobject_cast<QLabel *>(C);
@@ -318,15 +326,101 @@ private slots:
         else
             Befunde << QStringLiteral("window never became active");
         Schliessen(W);
-        if (Nr == 0 && Punkte == 72 && W->screen()->availableGeometry().height() < 1000)
-            QEXPECT_FAIL("",
-                         "768 pixels hold about six lines of 72 pt: the menu bar, the wrapped "
-                         "status line, two rows of buttons and the list do not fit together",
-                         Continue);
         QCOMPARE(Befunde.join(u'\n'), QString());
     }
 
-    // The menus, message boxes and standard dialogs take the program font too.
+    // An unchecked box and radio button show on the chosen background: their frames stand out
+    // from it at least 3 to 1, on dark and on light backgrounds.
+    void KaestchenSichtbar_data() {
+        QTest::addColumn<QColor>("Schrift");
+        QTest::addColumn<QColor>("Hintergrund");
+        QTest::newRow("yellow on black") << QColor(Qt::yellow) << QColor(Qt::black);
+        QTest::newRow("white on dark blue") << QColor(Qt::white) << QColor(0, 0, 128);
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white);
+    }
+    void KaestchenSichtbar() {
+        QFETCH(QColor, Schrift);
+        QFETCH(QColor, Hintergrund);
+        F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 36);
+        F->SchriftartZuweisen();
+        QWidget Fenster;
+        auto *Kasten = new QCheckBox(QStringLiteral("Kasten"), &Fenster);
+        auto *Kreis = new QRadioButton(QStringLiteral("Kreis"), &Fenster);
+        SchriftUndFarbeZuweisen(&Fenster, F->GlobalFont, Schrift, Hintergrund);
+        for (auto [Knopf, Element] : {std::pair<QAbstractButton *, QStyle::SubElement>{
+                                          Kasten, QStyle::SE_CheckBoxIndicator},
+                                      {Kreis, QStyle::SE_RadioButtonIndicator}}) {
+            Knopf->adjustSize();
+            QStyleOptionButton Option;
+            Option.initFrom(Knopf);
+            const QRect Box = Knopf->style()->subElementRect(Element, &Option, Knopf);
+            const QImage Bild = Knopf->grab().toImage();
+            double Beste = 1;
+            for (int y = Box.top(); y <= Box.bottom(); ++y)
+                for (int x = Box.left(); x <= Box.right(); ++x)
+                    Beste = std::max(Beste, Kontrast(Bild.pixelColor(x, y), Hintergrund));
+            QVERIFY2(Beste >= 3,
+                     qPrintable(QStringLiteral("%1: %2").arg(Knopf->text()).arg(Beste)));
+        }
+    }
+
+    // A message box at the largest font keeps every button in the work area: a text too tall for
+    // it scrolls above the buttons, whole; a short one shows as Qt lays it out.
+    void MeldungImBild_data() {
+        QTest::addColumn<int>("Zeilen");
+        QTest::addColumn<bool>("RollenS");
+        QTest::newRow("short") << 1 << false;
+        QTest::newRow("taller than the screen") << 40 << true;
+    }
+    void MeldungImBild() {
+        QFETCH(int, Zeilen);
+        QFETCH(bool, RollenS);
+        F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 72, QFont::Bold);
+        F->SchriftartZuweisen();
+        QStringList Text;
+        for (int i = 1; i <= Zeilen; ++i)
+            Text << QStringLiteral("Zeile %1 der Meldung").arg(i);
+        QStringList Befunde;
+        bool Gesehen = false;
+        QTimer Pruefen;
+        Pruefen.setSingleShot(true);
+        connect(&Pruefen, &QTimer::timeout, F.get(), [&] {
+            QMessageBox *Box = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    return Box && Box->isVisible();
+                }))
+                return;
+            Gesehen = true;
+            const QRect Arbeit = Box->screen()->availableGeometry();
+            if (!Arbeit.contains(Box->frameGeometry()))
+                Befunde << QStringLiteral("box %1").arg(QDebug::toString(Box->frameGeometry()));
+            for (QAbstractButton *Knopf : Box->buttons())
+                if (!Arbeit.contains(QRect(Knopf->mapToGlobal(QPoint(0, 0)), Knopf->size())))
+                    Befunde << Knopf->text();
+            if (bool(Box->findChild<QScrollArea *>()) != RollenS)
+                Befunde << QStringLiteral("scrolls: %1").arg(!RollenS);
+            if (Box->text() != Text.join(u'\n'))
+                Befunde << QStringLiteral("text changed");
+            Box->escapeButton()->click();
+        });
+        // A box the check never reached goes after ten seconds, and the test fails.
+        QTimer Notbremse;
+        Notbremse.setSingleShot(true);
+        connect(&Notbremse, &QTimer::timeout, F.get(), [] {
+            if (QWidget *Box = QApplication::activeModalWidget())
+                Box->close();
+        });
+        Pruefen.start(0);
+        Notbremse.start(10000);
+        TQtPlattform().Meldung(F.get(), TMeldungsArt::Bestaetigung, Text.join(u'\n'),
+                               TKnopf::Ja | TKnopf::Nein | TKnopf::Abbrechen);
+        QVERIFY(Gesehen);
+        QCOMPARE(Befunde.join(u'\n'), QString());
+    }
+
+    // The menus, message boxes and standard dialogs take the program font too, and the box of a
+    // check box or radio button is as tall as the letters beside it.
     void ProgrammSchrift() {
         F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 36);
         F->SchriftartZuweisen();
@@ -334,6 +428,17 @@ private slots:
         QCOMPARE(QFontInfo(F->PuMenu1->font()).pointSize(), 36);
         QMessageBox Meldung;
         QCOMPARE(QFontInfo(Meldung.font()).pointSize(), 36);
+        QCheckBox Kasten(QStringLiteral("Kasten"));
+        QRadioButton Kreis(QStringLiteral("Kreis"));
+        for (auto [Knopf, Element] : {std::pair<QAbstractButton *, QStyle::SubElement>{
+                                          &Kasten, QStyle::SE_CheckBoxIndicator},
+                                      {&Kreis, QStyle::SE_RadioButtonIndicator}}) {
+            QStyleOptionButton Option;
+            Option.initFrom(Knopf);
+            const QRect Box = Knopf->style()->subElementRect(Element, &Option, Knopf);
+            QVERIFY2(Box.height() >= Knopf->fontMetrics().capHeight(), qPrintable(Knopf->text()));
+            QVERIFY2(Box.width() >= Knopf->fontMetrics().capHeight(), qPrintable(Knopf->text()));
+        }
     }
 };
 
