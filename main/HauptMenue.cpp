@@ -31,7 +31,7 @@ void TForm1::MenusAnlegen() {
         Eintrag(MenuDatei, QStringLiteral("Speichern &unter…"), QStringLiteral("Ctrl+U"));
     MenuDateiImport = Eintrag(MenuDatei, QStringLiteral("&Importieren…"), QStringLiteral("Ctrl+I"));
     MenuDateiSynchronisieren =
-        Eintrag(MenuDatei, QStringLiteral("&Synchronisieren"), QStringLiteral("F5"));
+        Eintrag(MenuDatei, QStringLiteral("S&ynchronisieren"), QStringLiteral("F5"));
     MenuDateiSyncKonto = Eintrag(MenuDatei, QStringLiteral("Adressbuch auf dem Ser&ver…"));
     MenuDateiClose = Eintrag(MenuDatei, QStringLiteral("S&chließen"), QStringLiteral("Ctrl+F4"));
     MenuDateiStrich = MenuDatei->addSeparator();

@@ -463,7 +463,7 @@ private slots:
         for (QAction *Aktion : F->MenuDatei->actions())
             Texte << (Aktion->isSeparator() ? QString("-") : Aktion->text());
         QCOMPARE(Texte, (QStringList{"Ö&ffnen…", "&Speichern", "Speichern &unter…", "&Importieren…",
-                                     "&Synchronisieren", "Adressbuch auf dem Ser&ver…",
+                                     "S&ynchronisieren", "Adressbuch auf dem Ser&ver…",
                                      "S&chließen", "-", "&1 " + B, "&2 " + A, "-", "&Beenden"}));
         QFile::remove(A);
         F->MenuDatei->actions()[9]->trigger();
