@@ -49,13 +49,6 @@ QString AdressZeile(const TKontaktAdresse &A) {
                     Trenner);
 }
 
-qsizetype HauptAdresse(const QList<TKontaktAdresse> &AAdressen) {
-    for (qsizetype i = 0; i < AAdressen.size(); ++i)
-        if (AAdressen[i].Arten.contains(QStringLiteral("HOME"), Qt::CaseInsensitive))
-            return i;
-    return AAdressen.isEmpty() ? -1 : 0;
-}
-
 // A field's values as the export writes them one by one: split at ", " (for telephone numbers
 // not inside brackets). A field that splitting would not give back, because a part is empty,
 // goes whole.
@@ -198,6 +191,13 @@ bool FeldAnpassen(QString &AText) {
 }
 
 } // namespace
+
+qsizetype HauptAdresse(const QList<TKontaktAdresse> &AAdressen) {
+    for (qsizetype i = 0; i < AAdressen.size(); ++i)
+        if (AAdressen[i].Arten.contains(QStringLiteral("HOME"), Qt::CaseInsensitive))
+            return i;
+    return AAdressen.isEmpty() ? -1 : 0;
+}
 
 bool TKontaktAdresse::IstLeer() const {
     return Postfach.isEmpty() && Zusatz.isEmpty() && Strasse.isEmpty() && Ort.isEmpty() &&

@@ -88,6 +88,9 @@ inline const QString Adresszusatz = QStringLiteral("Adresszusatz");
 inline const QString Region = QStringLiteral("Region");
 } // namespace InfoTitel
 
+// The address that fills the entry's address fields: the first of kind HOME, else the first;
+// -1 when there is none.
+qsizetype HauptAdresse(const QList<TKontaktAdresse> &AAdressen);
 // The entry a contact becomes (before its characters are fitted to the book).
 TDatenRec ZuEintrag(const TKontakt &AKontakt);
 // The contact an entry is exported as; ZuEintrag(ZuKontakt(R)) == R for every entry.

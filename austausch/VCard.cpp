@@ -395,6 +395,11 @@ bool IstVCard(QByteArrayView AAnfang) {
     return Text.trimmed().toByteArray().toUpper().startsWith("BEGIN:VCARD");
 }
 
+QByteArray VCardEigenschaft(QByteArrayView AZeile) {
+    const qsizetype Ende = KopfEnde(AZeile);
+    return NameAusKopf(Ende < 0 ? AZeile : AZeile.first(Ende));
+}
+
 TGeleseneKontakte LeseVCard(QByteArrayView ADaten) {
     TGeleseneKontakte Ergebnis;
     QByteArrayView Rest = ADaten;
@@ -416,33 +421,58 @@ TGeleseneKontakte LeseVCard(QByteArrayView ADaten) {
     return Ergebnis;
 }
 
-QByteArray SchreibeVCard(const TDaten &ADaten) {
-    QByteArray Datei;
-    Datei.reserve(ADaten.Count() * 400);
-    const QByteArray Prodid = "PRODID:-//Zettelwerk//" + ProgrammTitel.toUtf8() + "//DE";
-    for (const TDatenRec &R : ADaten.Liste) {
-        const TKontakt K = ZuKontakt(R);
-        Datei += "BEGIN:VCARD\r\nVERSION:3.0\r\n";
-        Gefaltet(Datei, Prodid);
-        Gefaltet(Datei, "UID:" + Uid(R));
-        Gefaltet(Datei, "FN:" + Maskiert(K.AnzeigeName));
-        Gefaltet(Datei, "N:" + Maskiert(K.Nachname) + ';' + Maskiert(K.Vorname) + ";;;");
+QByteArray VCardZeilen(const TKontakt &K, TVCardTeil ATeil) {
+    QByteArray Zeilen;
+    switch (ATeil) {
+    case TVCardTeil::Name:
+        Gefaltet(Zeilen, "FN:" + Maskiert(K.AnzeigeName));
+        Gefaltet(Zeilen, "N:" + Maskiert(K.Nachname) + ';' + Maskiert(K.Vorname) + ";;;");
+        break;
+    case TVCardTeil::Adresse:
         for (const TKontaktAdresse &A : K.Adressen)
-            Gefaltet(Datei, "ADR;TYPE=" + A.Arten.join(QLatin1Char(',')).toLatin1() + ":;;" +
-                                Maskiert(A.Strasse) + ';' + Maskiert(A.Ort) + ";;" +
-                                Maskiert(A.Plz) + ';' + Maskiert(A.Land));
+            Gefaltet(Zeilen, "ADR;TYPE=" + A.Arten.join(QLatin1Char(',')).toLatin1() + ":;;" +
+                                 Maskiert(A.Strasse) + ';' + Maskiert(A.Ort) + ";;" +
+                                 Maskiert(A.Plz) + ';' + Maskiert(A.Land));
+        break;
+    case TVCardTeil::Telefon:
         for (const TKontaktTelefon &T : K.Telefone)
-            Gefaltet(Datei,
+            Gefaltet(Zeilen,
                      (T.Arten.isEmpty() ? QByteArray("TEL")
                                         : "TEL;TYPE=" + T.Arten.join(QLatin1Char(',')).toLatin1()) +
                          ':' + Maskiert(T.Nummer));
+        break;
+    case TVCardTeil::Mail:
         for (const QString &Mail : K.Mails)
-            Gefaltet(Datei, "EMAIL;TYPE=INTERNET:" + Maskiert(Mail));
+            Gefaltet(Zeilen, "EMAIL;TYPE=INTERNET:" + Maskiert(Mail));
+        break;
+    case TVCardTeil::Web:
         for (const QString &Web : K.Webs)
-            Gefaltet(Datei, "URL:" + Maskiert(Web));
+            Gefaltet(Zeilen, "URL:" + Maskiert(Web));
+        break;
+    case TVCardTeil::Notiz:
         if (!K.Notiz.isEmpty())
-            Gefaltet(Datei, "NOTE:" + Maskiert(K.Notiz));
-        Datei += "END:VCARD\r\n";
+            Gefaltet(Zeilen, "NOTE:" + Maskiert(K.Notiz));
+        break;
     }
+    return Zeilen;
+}
+
+QByteArray VCardKarte(const TDatenRec &ADatenRec, const QByteArray &AUid) {
+    static const QByteArray Prodid = "PRODID:-//Zettelwerk//" + ProgrammTitel.toUtf8() + "//DE";
+    const TKontakt K = ZuKontakt(ADatenRec);
+    QByteArray Karte = "BEGIN:VCARD\r\nVERSION:3.0\r\n";
+    Gefaltet(Karte, Prodid);
+    Gefaltet(Karte, "UID:" + AUid);
+    for (const TVCardTeil Teil : AlleVCardTeile)
+        Karte += VCardZeilen(K, Teil);
+    Karte += "END:VCARD\r\n";
+    return Karte;
+}
+
+QByteArray SchreibeVCard(const TDaten &ADaten) {
+    QByteArray Datei;
+    Datei.reserve(ADaten.Count() * 400);
+    for (const TDatenRec &R : ADaten.Liste)
+        Datei += VCardKarte(R, Uid(R));
     return Datei;
 }

@@ -15,7 +15,19 @@ constexpr qsizetype MaxVCardZeile = 1 << 20;
 
 // True when the file's first bytes begin a vCard (after a byte order mark and blank lines).
 bool IstVCard(QByteArrayView AAnfang);
+// The property a logical (unfolded) line holds, without its group, upper case: "EMAIL" for
+// "item1.EMAIL;TYPE=HOME:a@b.de".
+QByteArray VCardEigenschaft(QByteArrayView AZeile);
 // Every complete card of the file, in file order; unknown properties and photos are skipped.
 TGeleseneKontakte LeseVCard(QByteArrayView ADaten);
+// The properties that carry the book's fields, in the order a card of the export holds them.
+enum class TVCardTeil { Name, Adresse, Telefon, Mail, Web, Notiz };
+inline constexpr TVCardTeil AlleVCardTeile[] = {TVCardTeil::Name,    TVCardTeil::Adresse,
+                                                TVCardTeil::Telefon, TVCardTeil::Mail,
+                                                TVCardTeil::Web,     TVCardTeil::Notiz};
+// The folded lines of one part (vCard 3.0, UTF-8, CR LF); empty when the contact has none.
+QByteArray VCardZeilen(const TKontakt &AKontakt, TVCardTeil ATeil);
+// One card of the export, with the given UID.
+QByteArray VCardKarte(const TDatenRec &ADatenRec, const QByteArray &AUid);
 // vCard 3.0: UTF-8, CR LF, lines folded at 75 octets, one card per entry.
 QByteArray SchreibeVCard(const TDaten &ADaten);

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+struct TDavKonto;
+
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -119,6 +121,8 @@ public:
     QAction *MenuDateiSpeichern = nullptr;
     QAction *MenuDateiSpeichernUnter = nullptr;
     QAction *MenuDateiImport = nullptr;
+    QAction *MenuDateiSynchronisieren = nullptr;
+    QAction *MenuDateiSyncKonto = nullptr;
     QAction *MenuDateiClose = nullptr;
     QAction *MenuDateiStrich = nullptr;
     QAction *MenuDateiBeenden = nullptr;
@@ -204,6 +208,8 @@ public:
     void MenuAktLoeschenClick(const QObject *ASender);
     void MenuAktExportClick();
     void MenuDateiImportClick();
+    void MenuDateiSynchronisierenClick();
+    void MenuDateiSyncKontoClick();
     // Rebuild the e-mail or web submenu from the focused entry: of the actions menu when MenuS,
     // else of the context menu.
     void UntermenuMailErzeugen(bool MenuS);
@@ -293,6 +299,9 @@ private:
     void ImportAufnehmen(const TDaten &AGelesen,
                          const std::function<QString(int AHinzugefuegt)> &AMeldung);
     void FremdImport(const QString &AFilename, TImportArt AArt);
+    // The account dialog for the open book; false when cancelled or the book has no file yet.
+    bool SyncKontoDialog();
+    void SyncAusfuehren(const TDavKonto &AKonto, const QUrl &AAdressbuch);
     void UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
                            void (TForm1::*AKlick)(const QAction *));
     // The field AFeld of the focused entry; empty when no row has the focus.
@@ -301,6 +310,8 @@ private:
     void AdresseOeffnen(const QUrl &ALink, const QString &AAdresse);
 
     QString FFilename;
+    // The sync's password where the system has no password store: for this run only.
+    QString FSyncPasswort;
     // What each book file held when this run last read or wrote it, by DateiSchluessel; kept
     // for the open file and those of the undo steps.
     QHash<QString, TDaten> FDateiStand;

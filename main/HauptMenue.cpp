@@ -30,6 +30,9 @@ void TForm1::MenusAnlegen() {
     MenuDateiSpeichernUnter =
         Eintrag(MenuDatei, QStringLiteral("Speichern &unter…"), QStringLiteral("Ctrl+U"));
     MenuDateiImport = Eintrag(MenuDatei, QStringLiteral("&Importieren…"), QStringLiteral("Ctrl+I"));
+    MenuDateiSynchronisieren =
+        Eintrag(MenuDatei, QStringLiteral("S&ynchronisieren"), QStringLiteral("F5"));
+    MenuDateiSyncKonto = Eintrag(MenuDatei, QStringLiteral("Adressbuch auf dem Ser&ver…"));
     MenuDateiClose = Eintrag(MenuDatei, QStringLiteral("S&chließen"), QStringLiteral("Ctrl+F4"));
     MenuDateiStrich = MenuDatei->addSeparator();
     MenuDateiBeenden = Eintrag(MenuDatei, QStringLiteral("&Beenden"), QStringLiteral("Alt+F4"));
@@ -42,6 +45,10 @@ void TForm1::MenusAnlegen() {
                [this] { MenuDateiSpeichernUnterClick(); });
     MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiImport,
                [this] { MenuDateiImportClick(); });
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSynchronisieren,
+               [this] { MenuDateiSynchronisierenClick(); });
+    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSyncKonto,
+               [this] { MenuDateiSyncKontoClick(); });
     MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiClose,
                [this] { MenuDateiCloseClick(); });
     connect(MenuDateiBeenden, &QAction::triggered, this, &TForm1::MenuDateiBeendenClick);

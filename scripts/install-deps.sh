@@ -12,6 +12,8 @@ PAKETE=(
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian
     xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi matchbox-window-manager orca
     python3-vobject xdotool
+    # CardDAV sync: the password store, and the servers (and a certificate) its tests start.
+    qtkeychain-qt6-dev radicale xandikos openssl
 )
 
 # The tests under Wine: 32-bit Wine for the program as it ships, 64-bit Wine for machines that
@@ -33,13 +35,16 @@ als_root=()
 if [ ${#wine_fehlend[@]} -gt 0 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${als_root[@]}" dpkg --add-architecture i386
 fi
-"${als_root[@]}" apt-get update -q
+# Another apt run (an unattended upgrade) may hold the lock for a while: wait for it, bounded.
+apt() {
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+apt update -q
 if [ ${#fehlend[@]} -gt 0 ]; then
     echo "Installing: ${fehlend[*]}"
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+    apt install -y -q --no-install-recommends "${fehlend[@]}"
 fi
 if [ ${#wine_fehlend[@]} -gt 0 ]; then
     echo "Installing: ${wine_fehlend[*]}"
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends \
-        "${wine_fehlend[@]}" || echo "Wine could not be installed: its test will be skipped."
+    apt install -y -q --no-install-recommends "${wine_fehlend[@]}" || echo "Wine could not be installed: its test will be skipped."
 fi

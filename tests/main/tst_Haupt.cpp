@@ -463,16 +463,17 @@ private slots:
         for (QAction *Aktion : F->MenuDatei->actions())
             Texte << (Aktion->isSeparator() ? QString("-") : Aktion->text());
         QCOMPARE(Texte, (QStringList{"Ö&ffnen…", "&Speichern", "Speichern &unter…", "&Importieren…",
+                                     "S&ynchronisieren", "Adressbuch auf dem Ser&ver…",
                                      "S&chließen", "-", "&1 " + B, "&2 " + A, "-", "&Beenden"}));
         QFile::remove(A);
-        F->MenuDatei->actions()[7]->trigger();
+        F->MenuDatei->actions()[9]->trigger();
         QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + QDir::toNativeSeparators(A) +
                                          "\" konnte nicht geöffnet werden!"});
         QCOMPARE(F->Filename(), B);
         QCOMPARE(F->HistoryMenuList.Count(), 1);
         emit F->MenuDatei->aboutToShow();
-        QCOMPARE(F->MenuDatei->actions().size(), 9);
-        F->MenuDatei->actions()[6]->trigger(); // the open book again: reopened, no message
+        QCOMPARE(F->MenuDatei->actions().size(), 11);
+        F->MenuDatei->actions()[8]->trigger(); // the open book again: reopened, no message
         QCOMPARE(P->Meldungen.size(), 1);
         QCOMPARE(F->Daten.Count(), 2);
     }
@@ -564,7 +565,7 @@ private slots:
         Aendern();
         QVERIFY(QFile::remove(A));
         emit F->MenuDatei->aboutToShow();
-        QAction *Eintrag = F->MenuDatei->actions()[7];
+        QAction *Eintrag = F->MenuDatei->actions()[9];
         QCOMPARE(Eintrag->text(), "&2 " + A);
         P->Antworten << TKnopf::Ja;
         P->DateiAntworten << TDateiWahl{Pfad("neu.zwd"), 1};
