@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -129,6 +130,23 @@ std::function<bool(const QSslCertificate &)> ZertifikatFrage(QWidget *AOwner,
     };
 }
 
+// Whether the server loses the contacts that left the book since the last sync, named.
+bool AuchAufServerLoeschen(QWidget *AOwner, const QStringList &ANamen) {
+    constexpr qsizetype GenannteNamen = 3;
+    QString Namen = ANamen.mid(0, GenannteNamen).join(QStringLiteral(", "));
+    if (ANamen.size() > GenannteNamen)
+        Namen += QStringLiteral(", …");
+    const QString Text =
+        (ANamen.size() == 1 ? QStringLiteral("1 Eintrag ist")
+                            : QLocale(QLocale::German).toString(ANamen.size()) +
+                                  QStringLiteral(" Einträge sind")) +
+        QStringLiteral(" seit dem letzten Abgleich aus dem Adressbuch verschwunden (%1). Auch auf "
+                       "dem Server löschen?")
+            .arg(Namen);
+    return Plattform().Meldung(AOwner, TMeldungsArt::Warnung, Text, TKnopf::Ja | TKnopf::Nein) ==
+           TKnopf::Ja;
+}
+
 const QString ErstSpeichern = QStringLiteral(
     "Bitte speichern Sie das Adressbuch zuerst: die Verbindung zum Server gilt für eine Datei.");
 
@@ -208,6 +226,9 @@ void TForm1::SyncAusfuehren(const TDavKonto &AKonto, const QUrl &AAdressbuch) {
                                      Verbindung);
         TCardDavSync Sync(Verbindung, AAdressbuch, ZustandsDatei(FFilename));
         Sync.Fortschritt = [&Fortschritt](const QString &AText) { Fortschritt.Melden(AText); };
+        Sync.LoeschenBestaetigen = [this](const QStringList &ANamen) {
+            return AuchAufServerLoeschen(this, ANamen);
+        };
         Fortschritt.Melden(QStringLiteral("Die Synchronisation beginnt …"));
         Ergebnis = Sync.Synchronisieren(Daten);
     }

@@ -15,7 +15,9 @@
 class QUrl;
 class QWidget;
 
-enum class TMeldungsArt { Fehler, Bestaetigung, Information };
+// Warnung: a question before something that cannot be taken back; Nein is the default and Esc
+// gives it.
+enum class TMeldungsArt { Fehler, Bestaetigung, Warnung, Information };
 
 enum class TKnopf { Keiner = 0, Ja = 1, Nein = 2, Ok = 4, Abbrechen = 8 };
 Q_DECLARE_FLAGS(TKnoepfe, TKnopf)

@@ -69,6 +69,10 @@ TKnopf TQtPlattform::Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &
         Box.setIcon(QMessageBox::Question);
         Box.setWindowTitle(QStringLiteral("Bestätigen"));
         break;
+    case TMeldungsArt::Warnung:
+        Box.setIcon(QMessageBox::Warning);
+        Box.setWindowTitle(QStringLiteral("Bestätigen"));
+        break;
     case TMeldungsArt::Information:
         Box.setIcon(QMessageBox::Information);
         Box.setWindowTitle(QStringLiteral("Informationen"));
@@ -85,6 +89,12 @@ TKnopf TQtPlattform::Meldung(QWidget *AOwner, TMeldungsArt AArt, const QString &
     for (const auto &[Knopf, Wert] : Knoepfe)
         if (Wert == TKnopf::Abbrechen || (Knoepfe.size() == 1))
             Box.setEscapeButton(Knopf);
+    if (AArt == TMeldungsArt::Warnung)
+        for (const auto &[Knopf, Wert] : Knoepfe)
+            if (Wert == TKnopf::Nein) {
+                Box.setDefaultButton(qobject_cast<QPushButton *>(Knopf));
+                Box.setEscapeButton(Knopf);
+            }
     Box.exec();
     AufRueckgabeWarten(AOwner ? AOwner->window() : nullptr);
     for (const auto &[Knopf, Wert] : Knoepfe)

@@ -156,7 +156,12 @@ TSyncErgebnis TCardDavSync::Synchronisieren(const TDaten &ABuch) {
         QHash<QString, TServerKarte> Karten;
         if (!KartenHolen(ZuHolen(Z, V, S), Karten, E.Fehler))
             return E;
-        const TAbgleichPlan Plan = Abgleichen(E.Buch, Z, V, S, Karten);
+        TAbgleichPlan Plan = Abgleichen(E.Buch, Z, V, S, Karten);
+        if (LoeschenBestaetigen) {
+            const QStringList Namen = ServerLoeschungen(Plan, Karten);
+            if (!Namen.isEmpty() && !LoeschenBestaetigen(Namen))
+                LoeschungenZuruecknehmen(Plan, Karten);
+        }
 
         // Should an upload fail, the book stays as it was, so the state must be the old one
         // with only the uploads that were done.

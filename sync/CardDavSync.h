@@ -24,6 +24,11 @@ public:
 
     // Told what the sync is doing, in German, for the progress dialog.
     std::function<void(const QString &)> Fortschritt;
+    // Asked before cards are deleted on the server because their entries left the book since the
+    // last sync, with the names of those entries. The book does not know its cards: an older
+    // copy of it or an undone sync loses entries the user never deleted. False keeps the cards
+    // and brings them back into the book; unset, they are deleted.
+    std::function<bool(const QStringList &ANamen)> LoeschenBestaetigen;
     bool SyncCollectionNutzen = true; // off: compare the ETags of every card
     int Stapel = 100;                 // cards per addressbook-multiget
 

@@ -61,6 +61,12 @@ TServerAktion NeueKarte(const TDatenRec &AEintrag) {
             FeldAbdruck(AEintrag)};
 }
 
+std::optional<TDatenRec> KartenEintrag(const QHash<QString, TServerKarte> &AKarten,
+                                       const QString &AHref) {
+    const auto Karte = AKarten.constFind(AHref);
+    return Karte == AKarten.cend() ? std::nullopt : KarteZuEintrag(Karte->Daten);
+}
+
 } // namespace
 
 QString TSyncBilanz::Text() const {
@@ -122,10 +128,7 @@ TAbgleichPlan Abgleichen(const TDaten &ABuch, const TSyncZustand &AZustand,
     QList<TDatenRec> Hinzu;
     QList<int> Ohne = AVergleich.Ohne;
 
-    const auto ServerEintrag = [&](const QString &AHref) -> std::optional<TDatenRec> {
-        const auto Karte = AKarten.constFind(AHref);
-        return Karte == AKarten.cend() ? std::nullopt : KarteZuEintrag(Karte->Daten);
-    };
+    const auto ServerEintrag = [&](const QString &AHref) { return KartenEintrag(AKarten, AHref); };
     const auto ServerETag = [&](const QString &AHref) { return AKarten.value(AHref).ETag; };
 
     // Cards new on the server: an equal entry without a card is the same contact (a first sync
@@ -244,4 +247,28 @@ TAbgleichPlan Abgleichen(const TDaten &ABuch, const TSyncZustand &AZustand,
     for (const TDatenRec &R : std::as_const(Hinzu))
         Plan.Buch.Add(R);
     return Plan;
+}
+
+QStringList ServerLoeschungen(const TAbgleichPlan &APlan,
+                              const QHash<QString, TServerKarte> &AKarten) {
+    QStringList Namen;
+    for (const TServerAktion &A : APlan.Aktionen)
+        if (A.Art == TServerArt::Loeschen) {
+            const std::optional<TDatenRec> Es = KartenEintrag(AKarten, A.Href);
+            Namen << (Es ? Name(*Es) : QStringLiteral("(ohne Namen)"));
+        }
+    return Namen;
+}
+
+void LoeschungenZuruecknehmen(TAbgleichPlan &APlan, const QHash<QString, TServerKarte> &AKarten) {
+    APlan.Aktionen.removeIf([&](const TServerAktion &A) {
+        if (A.Art != TServerArt::Loeschen)
+            return false;
+        if (const std::optional<TDatenRec> Es = KartenEintrag(AKarten, A.Href)) {
+            APlan.Buch.Add(*Es);
+            ++APlan.Bilanz.BuchNeu;
+            APlan.Karten << TKartenStand{A.Href, AKarten.value(A.Href).ETag, FeldAbdruck(*Es)};
+        }
+        return true;
+    });
 }

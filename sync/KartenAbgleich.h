@@ -68,3 +68,9 @@ TAbgleichPlan Abgleichen(const TDaten &ABuch, const TSyncZustand &AZustand,
 // The cards the merge needs from the server.
 QStringList ZuHolen(const TSyncZustand &AZustand, const TBuchVergleich &AVergleich,
                     const TServerAenderungen &AServer);
+// The names of the entries whose cards the plan deletes on the server because they left the book.
+QStringList ServerLoeschungen(const TAbgleichPlan &APlan,
+                              const QHash<QString, TServerKarte> &AKarten);
+// Takes those deletions back: the cards come into the book as cards new on the server do, and the
+// state remembers them as both sides hold them. A card no longer at hand is left to the next sync.
+void LoeschungenZuruecknehmen(TAbgleichPlan &APlan, const QHash<QString, TServerKarte> &AKarten);

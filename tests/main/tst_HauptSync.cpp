@@ -147,15 +147,25 @@ private slots:
         QVERIFY(Inhalt.contains(TDavTestServer::Benutzer.toUtf8()));
         QVERIFY(!Inhalt.contains(TDavTestServer::Passwort.toUtf8()));
 
-        // One step back takes the server's contact out of the book again; the next sync asks no
-        // dialog and takes that as the user's deletion.
+        // One step back takes the server's contact out of the book again. The book cannot tell
+        // that from a deletion, so the next sync asks; "Nein" keeps the card and brings the
+        // contact back.
         P->Antworten << TKnopf::Ja;
         F->MenuAktZurueckClick();
         QCOMPARE(F->Daten.Count(), 2);
+        P->Antworten << TKnopf::Nein;
         Taste(QKeySequence(QStringLiteral("F5")));
-        QVERIFY(P->Texte().constLast().contains(
-            QStringLiteral("Auf den Server übertragen: 0 neu, 0 geändert, 1 gelöscht.")));
-        QCOMPARE(Geraet.Karten().size(), 2);
+        const TSkriptPlattform::TGefragt Frage = P->Meldungen.at(P->Meldungen.size() - 2);
+        QCOMPARE(Frage.Art, TMeldungsArt::Warnung);
+        QCOMPARE(Frage.Knoepfe, TKnopf::Ja | TKnopf::Nein);
+        QCOMPARE(Frage.Text, QStringLiteral("1 Eintrag ist seit dem letzten Abgleich aus dem "
+                                            "Adressbuch verschwunden (Sina Server). Auch auf "
+                                            "dem Server löschen?"));
+        QVERIFY2(P->Texte().constLast().contains(
+                     QStringLiteral("Auf den Server übertragen: 0 neu, 0 geändert, 0 gelöscht.")),
+                 qPrintable(P->Texte().join(u'|')));
+        QCOMPARE(Geraet.Karten().size(), 3);
+        QCOMPARE(F->Daten.Count(), 3);
     }
 };
 

@@ -37,6 +37,9 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(TMeldungsArt)
+Q_DECLARE_METATYPE(TKnopf)
+
 namespace {
 
 // Gives a window of the main window the program font and colours, as the command that opens it
@@ -417,6 +420,42 @@ private slots:
                                TKnopf::Ja | TKnopf::Nein | TKnopf::Abbrechen);
         QVERIFY(Gesehen);
         QCOMPARE(Befunde.join(u'\n'), QString());
+    }
+
+    // Return takes the default button, Esc the escape one: a warning answers both with Nein.
+    void MeldungTasten_data() {
+        QTest::addColumn<TMeldungsArt>("Art");
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<TKnopf>("Erwartet");
+        QTest::newRow("Bestätigung, Return")
+            << TMeldungsArt::Bestaetigung << int(Qt::Key_Return) << TKnopf::Ja;
+        QTest::newRow("Warnung, Return")
+            << TMeldungsArt::Warnung << int(Qt::Key_Return) << TKnopf::Nein;
+        QTest::newRow("Warnung, Esc")
+            << TMeldungsArt::Warnung << int(Qt::Key_Escape) << TKnopf::Nein;
+    }
+    void MeldungTasten() {
+        QFETCH(TMeldungsArt, Art);
+        QFETCH(int, Taste);
+        QFETCH(TKnopf, Erwartet);
+        bool Gesehen = false;
+        QTimer::singleShot(0, F.get(), [&] {
+            QMessageBox *Box = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    return Box && Box->isVisible();
+                }))
+                return;
+            Gesehen = true;
+            QTest::keyClick(Box, Qt::Key(Taste));
+            // A key the box ignored must not leave it open.
+            if (Box->isVisible())
+                Box->close();
+        });
+        QCOMPARE(TQtPlattform().Meldung(F.get(), Art, QStringLiteral("Frage"),
+                                        TKnopf::Ja | TKnopf::Nein),
+                 Erwartet);
+        QVERIFY(Gesehen);
     }
 
     // The menus, message boxes and standard dialogs take the program font too, and the box of a

@@ -68,6 +68,7 @@ class TCardDavTest : public QObject {
         QUrl Adressbuch;
         QString Zustand;
         TDaten Buch;
+        std::function<bool(const QStringList &)> LoeschenBestaetigen;
     };
 
     TSitzung Sitzung(TDavServerSorte ASorte) {
@@ -87,6 +88,7 @@ class TCardDavTest : public QObject {
         Sync.Fortschritt = AFortschritt;
         Sync.SyncCollectionNutzen = ASyncCollection;
         Sync.Stapel = AStapel;
+        Sync.LoeschenBestaetigen = S.LoeschenBestaetigen;
         TSyncErgebnis E = Sync.Synchronisieren(S.Buch);
         S.Buch = E.Buch;
         return E;
@@ -341,6 +343,52 @@ private slots:
         // Both sides agree: the next sync changes nothing.
         const TSyncErgebnis Z = Sync(S, {}, syncCollection);
         QCOMPARE(Z.Bilanz.Text(), TSyncBilanz().Text());
+    }
+
+    // Entries that left the book since the last sync, as after an undone sync or an older copy of
+    // the book: the user decides whether the server loses them too.
+    void verschwunden_data() {
+        QTest::addColumn<bool>("loeschen");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("Nein: zurück ins Buch")
+            << false << QStringList{"Anna|Alt|0221 1", "Bernd|Beide|0221 2", "Carla|Christ|0221 3"};
+        QTest::newRow("Ja: auf dem Server gelöscht") << true << QStringList{"Carla|Christ|0221 3"};
+    }
+    void verschwunden() {
+        QFETCH(bool, loeschen);
+        QFETCH(QStringList, erwartet);
+        TSitzung S = Sitzung(TDavServerSorte::Radicale);
+        TFremdGeraet Geraet(S.Server->Konto(), S.Adressbuch);
+        S.Buch.Add(
+            Eintrag(QStringLiteral("Anna"), QStringLiteral("Alt"), QStringLiteral("0221 1")));
+        S.Buch.Add(
+            Eintrag(QStringLiteral("Bernd"), QStringLiteral("Beide"), QStringLiteral("0221 2")));
+        S.Buch.Add(
+            Eintrag(QStringLiteral("Carla"), QStringLiteral("Christ"), QStringLiteral("0221 3")));
+        QStringList Gefragt;
+        S.LoeschenBestaetigen = [&](const QStringList &ANamen) {
+            Gefragt << ANamen;
+            return loeschen;
+        };
+        QCOMPARE(Sync(S).Fehler, QString());
+        QCOMPARE(Gefragt, QStringList());
+
+        S.Buch.Delete(FindeVorname(S.Buch, QStringLiteral("Bernd")));
+        S.Buch.Delete(FindeVorname(S.Buch, QStringLiteral("Anna")));
+        QCOMPARE(Sync(S).Fehler, QString());
+        Gefragt.sort();
+        QCOMPARE(Gefragt, (QStringList{"Anna Alt", "Bernd Beide"}));
+        QCOMPARE(Kurz(Eintraege(S.Buch)), erwartet);
+        QCOMPARE(Kurz(Geraet.Eintraege()), erwartet);
+
+        // Both sides agree, whatever the answer: the next sync asks nothing and changes nothing.
+        Gefragt.clear();
+        const TSyncErgebnis Z = Sync(S);
+        QCOMPARE(Z.Fehler, QString());
+        QCOMPARE(Gefragt, QStringList());
+        QCOMPARE(Z.Bilanz.Text(), TSyncBilanz().Text());
+        QCOMPARE(Kurz(Eintraege(S.Buch)), erwartet);
+        QCOMPARE(Kurz(Geraet.Eintraege()), erwartet);
     }
 
     // A card another program wrote keeps what the book has no field for when the book edits it,
