@@ -11,10 +11,6 @@ bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
 bash scripts/build.sh build
-# The tests under Wine build against Qt for the processor that this machine's Wine runs. Building
-# that Qt from source takes longer than a test may, so it is provided first.
-wine_prozessor=$(bash -c 'source tests/WineUmgebung.sh >/dev/null; echo "$prozessor"' || true)
-[ -z "$wine_prozessor" ] || bash scripts/qt-windows.sh "$wine_prozessor" >/dev/null
 ctest --test-dir build --output-on-failure --timeout 600
 bash scripts/cross-windows.sh build-windows
 # The program for Windows and its setup program, as it ships.

@@ -127,6 +127,13 @@ THttpAntwort TDavVerbindung::EinmalSenden(const QByteArray &AMethode, const QUrl
         A.Fehler = DavMeldung::NurHttps;
         return A;
     }
+#if !QT_CONFIG(ssl)
+    // A Qt built without TLS (the Windows build) can reach only a server on this computer.
+    if (AUrl.scheme() == QLatin1String("https")) {
+        A.Fehler = DavMeldung::OhneVerschluesselung;
+        return A;
+    }
+#endif
     QNetworkRequest Anfrage(AUrl);
     Anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
@@ -141,6 +148,7 @@ THttpAntwort TDavVerbindung::EinmalSenden(const QByteArray &AMethode, const QUrl
     QNetworkReply *Reply = FNetz.sendCustomRequest(Anfrage, AMethode, AKoerper);
     FLaufend = Reply;
     bool ZertifikatAbgelehnt = false;
+#if QT_CONFIG(ssl)
     QObject::connect(Reply, &QNetworkReply::sslErrors, Reply, [&, Reply](const auto &) {
         const QSslCertificate Zertifikat = Reply->sslConfiguration().peerCertificate();
         const QString Abdruck = Fingerabdruck(Zertifikat);
@@ -153,6 +161,7 @@ THttpAntwort TDavVerbindung::EinmalSenden(const QByteArray &AMethode, const QUrl
         }
         Reply->ignoreSslErrors();
     });
+#endif
     QEventLoop Schleife;
     QObject::connect(Reply, &QNetworkReply::finished, &Schleife, &QEventLoop::quit);
     if (Reply->isRunning())

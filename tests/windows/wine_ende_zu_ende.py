@@ -21,8 +21,9 @@ import time
 
 FENSTER_FRIST = 180  # seconds a window may take to appear under Wine on a loaded machine
 ENDE_FRIST = 120  # seconds a program may take to end
-NEU_LABELS = ["Vorname*:", "Nachname*:", "Straße/Hausnr.:", "Plz/Ort:", "Land:", "Telefon/Fax:",
-              "E-Mail:", "Internet:", "Infos:"]
+# What the entry dialog hands to the screen reader for each field, in tab order.
+NEU_LABELS = ["Vorname:", "Nachname:", "Straße/Hausnummer:", "Postleitzahl/Ort:", "Land:",
+              "Telefon/Fax:", "E-Mail:", "Internet:", "Infos:"]
 HAUPTFENSTER = "Zettelwerk V1.11"
 
 
@@ -52,13 +53,19 @@ def fenster(titel):
 
 
 def aktiver_titel():
-    return xdotool("getactivewindow", "getwindowname")
+    return xdotool("getwindowfocus", "getwindowname")
 
 
 def warte_auf_fenster(titel):
-    """Waits until a window of that title is shown and has the keyboard."""
-    return warte_auf(lambda: fenster(titel) and aktiver_titel() == titel and fenster(titel),
-                     f"the active window {titel!r} (active: {aktiver_titel()!r})", FENSTER_FRIST)
+    """Waits until a window of that title is shown, then gives it the keyboard as a window manager
+    would (Wine leaves that to the window manager, and none here hands it to Wine's windows)."""
+    def bereit():
+        kennung = fenster(titel)
+        if kennung and aktiver_titel() != titel:
+            xdotool("windowfocus", "--sync", kennung)
+        return kennung and aktiver_titel() == titel and kennung
+    return warte_auf(bereit, f"the window {titel!r} (focus on: {aktiver_titel()!r})",
+                     FENSTER_FRIST)
 
 
 def taste(*tasten):
@@ -184,14 +191,17 @@ class Sitzung:
         try:
             warte_auf(lambda: xdotool("search", "--onlyvisible", "--classname", "vorne"),
                       "another program's window", FENSTER_FRIST)
-            xdotool("windowactivate", "--sync",
+            xdotool("windowfocus", "--sync",
                     xdotool("search", "--onlyvisible", "--classname", "vorne").split()[0])
             warte_auf(lambda: aktiver_titel() != titel, "the other window in front", FENSTER_FRIST)
             zweiter = self.wine(self.exe)
             status = self.warte_ende(zweiter, "the second start")
             if status != 0:
                 raise Fehlschlag(f"the second start ended with {status}")
-            warte_auf_fenster(titel)
+            # Nobody but the first instance moves the keyboard back to it.
+            warte_auf(lambda: aktiver_titel() == titel,
+                      f"the first instance to come to the front (focus on: {aktiver_titel()!r})",
+                      FENSTER_FRIST)
         finally:
             anderes.kill()
             anderes.wait()
