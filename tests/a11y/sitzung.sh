@@ -10,16 +10,8 @@ ENDE_FRIST=60                        # seconds the program may take to end after
 START_FRIST=60 # seconds the display, the window manager and the accessibility bus may take
 hier=$(cd "$(dirname "$0")" && pwd)
 
-# Polls every tenth of a second until the command succeeds, for at most SECONDS; 1 if it never did.
-warte_bis() { # SECONDS COMMAND...
-    local i grenze=$(($1 * 10))
-    shift
-    for ((i = 0; i < grenze; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=../Warten.sh
+source "$hier/../Warten.sh"
 laeuft_nicht() { ! kill -0 "$1" 2>/dev/null; }
 
 if [ "${1:-}" != --im-bus ]; then

@@ -24,15 +24,8 @@ bash "$quelle/scripts/windows.sh" "$bau" "$prozessor" "${TESTS[@]}"
 leser=$arbeit/leser-$prozessor
 bash "$quelle/scripts/cross-windows.sh" "$leser" "$prozessor"
 
-warte_bis() { # SECONDS COMMAND...
-    local i grenze=$(($1 * 10))
-    shift
-    for ((i = 0; i < grenze; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=../Warten.sh
+source "$quelle/tests/Warten.sh"
 
 # Only the socket file: the abstract socket's name is shared by every root on the machine.
 rm -f "$arbeit/display"
