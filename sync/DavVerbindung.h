@@ -80,8 +80,8 @@ inline const QString Anmeldung =
                    "prüfen.");
 inline const QString NurHttps =
     QStringLiteral("Der Server ist nur über eine verschlüsselte Verbindung (https) erlaubt.");
-inline const QString OhneVerschluesselung =
-    QStringLiteral("Diese Ausgabe von Zettelwerk kann keine verschlüsselten Verbindungen aufbauen.");
+inline const QString OhneVerschluesselung = QStringLiteral(
+    "Diese Ausgabe von Zettelwerk kann keine verschlüsselten Verbindungen aufbauen.");
 inline const QString Zertifikat = QStringLiteral(
     "Die Verbindung ist nicht sicher: dem Zertifikat des Servers wird nicht vertraut.");
 inline const QString Zeitlimit = QStringLiteral("Der Server hat nicht rechtzeitig geantwortet.");
