@@ -8,10 +8,10 @@ arbeit=$(mkdir -p "$1" && cd "$1" && pwd)
 # Under Wine on Xvfb the program gets Tab and Alt keys but no typed letters yet (Notepad does), so
 # the steps that type cannot pass; until that is found, this check runs on request only. It needs
 # Qt for Windows built for the processor that Wine runs here (scripts/qt-windows.sh).
-[ "${ZW_WINE_PROGRAMM:-0}" = 1 ] ||
-    { echo "SKIPPED: the program under Wine runs only with ZW_WINE_PROGRAMM=1."; exit 77; }
 # shellcheck source=../WineUmgebung.sh
 source "$quelle/tests/WineUmgebung.sh"
+[ "${ZW_WINE_PROGRAMM:-0}" = 1 ] ||
+    ueberspringen "the program under Wine runs only with ZW_WINE_PROGRAMM=1."
 for werkzeug in Xvfb xdotool xmessage python3; do
     command -v "$werkzeug" >/dev/null || ueberspringen "$werkzeug is not installed."
 done

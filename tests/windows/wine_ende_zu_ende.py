@@ -132,15 +132,13 @@ class Sitzung:
     def installieren(self):
         """Installs with the setup program, as a user does, where this Wine runs it (NSIS here
         makes 32-bit setup programs); elsewhere the program folder goes where the setup puts it."""
-        laufwerk = os.path.join(os.environ["WINEPREFIX"], "drive_c")
+        ziel = os.path.join(os.environ["WINEPREFIX"], "drive_c", "Program Files", "Zettelwerk")
         if self.a.prozessor == "i686":
             setup = self.wine(self.a.setup, "/S")
             if self.warte_ende(setup, "the setup program") != 0:
                 raise Fehlschlag("the setup program failed")
-            ziel = os.path.join(laufwerk, "Program Files", "Zettelwerk")
             print("ok: installed by the setup program", flush=True)
         else:
-            ziel = os.path.join(laufwerk, "Program Files", "Zettelwerk")
             shutil.rmtree(ziel, ignore_errors=True)
             shutil.copytree(self.a.programmordner, ziel)
             print("ok: 64-bit program folder copied where the setup installs it (this machine "
