@@ -1,5 +1,7 @@
 #include "EintragsMenge.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype Probefragen = 256;
@@ -46,8 +48,8 @@ void TEintragsMenge::Nachtragen() {
             FNachAdressen.insert(AdressHash(R), FAufgenommen);
         const size_t Bit = LaengenHash(R) % (FLaengen.size() * 64);
         FLaengen[Bit / 64] |= quint64(1) << (Bit % 64);
-        if (FInhalte)
-            FInhalte->insert(R);
+        if (FNachInhalt)
+            FNachInhalt->insert(qHash(R), FAufgenommen);
     }
 }
 
@@ -73,7 +75,12 @@ bool TEintragsMenge::LaengenMoeglich(const TDatenRec &ADatenRec) const {
 }
 
 bool TEintragsMenge::InhaltGleich(const TDatenRec &ADatenRec) const {
-    if (!FInhalte)
-        FInhalte.emplace(FListe.cbegin(), FListe.cbegin() + FAufgenommen);
-    return FInhalte->contains(ADatenRec);
+    if (!FNachInhalt) {
+        FNachInhalt.emplace();
+        FNachInhalt->reserve(FAufgenommen);
+        for (qsizetype i = 0; i < FAufgenommen; ++i)
+            FNachInhalt->insert(qHash(FListe.at(i)), i);
+    }
+    const auto [Von, Bis] = FNachInhalt->equal_range(qHash(ADatenRec));
+    return std::any_of(Von, Bis, [&](qsizetype ANr) { return FListe.at(ANr) == ADatenRec; });
 }
