@@ -1,5 +1,6 @@
 #include "DatenC.h"
 #include "EintragsMenge.h"
+#include "WortHash.h"
 
 #include <QHash>
 
@@ -25,8 +26,10 @@ bool operator==(const TDatenRec &A, const TDatenRec &B) {
 }
 
 size_t qHash(const TDatenRec &R, size_t Seed) noexcept {
-    return qHashMulti(Seed, R.Vorname, R.Nachname, R.Strasse, R.Ort, R.Land, R.Tel, R.Mail, R.Web,
-                      R.Infos);
+    quint64 Hash = Seed;
+    for (const QString *Feld : Felder(R))
+        Hash = TextMischen(Hash, *Feld);
+    return size_t(Hash ^ (Hash >> 32));
 }
 
 const QString &SortFeld(const TDatenRec &R, TSortNr ASortNr) {

@@ -1,4 +1,5 @@
 #include "EintragsMenge.h"
+#include "WortHash.h"
 
 #include <algorithm>
 
@@ -7,17 +8,21 @@ namespace {
 constexpr qsizetype Probefragen = 256;
 
 size_t AdressHash(const TDatenRec &R) {
-    size_t Hash = 0;
+    quint64 Hash = 0;
     for (const QString *Feld : Felder(R))
-        Hash = qHashMulti(Hash, quintptr(Feld->constData()), Feld->size());
-    return Hash;
+        Hash = WortMischen(Hash, quintptr(Feld->constData()) ^ quint64(Feld->size()) << 48);
+    return size_t(Hash);
 }
 
 size_t LaengenHash(const TDatenRec &R) {
-    size_t Hash = 0;
+    quint64 Hash = 0;
     for (const QString *Feld : Felder(R))
-        Hash = qHashMulti(Hash, Feld->size());
-    return Hash;
+        Hash = WortMischen(Hash, quint64(Feld->size()));
+    return size_t(Hash);
+}
+
+size_t InhaltsHash(const TDatenRec &R) {
+    return qHash(R, QHashSeed::globalSeed());
 }
 
 } // namespace
@@ -49,7 +54,7 @@ void TEintragsMenge::Nachtragen() {
         const size_t Bit = LaengenHash(R) % (FLaengen.size() * 64);
         FLaengen[Bit / 64] |= quint64(1) << (Bit % 64);
         if (FNachInhalt)
-            FNachInhalt->insert(qHash(R), FAufgenommen);
+            FNachInhalt->insert(InhaltsHash(R), FAufgenommen);
     }
 }
 
@@ -79,8 +84,8 @@ bool TEintragsMenge::InhaltGleich(const TDatenRec &ADatenRec) const {
         FNachInhalt.emplace();
         FNachInhalt->reserve(FAufgenommen);
         for (qsizetype i = 0; i < FAufgenommen; ++i)
-            FNachInhalt->insert(qHash(FListe.at(i)), i);
+            FNachInhalt->insert(InhaltsHash(FListe.at(i)), i);
     }
-    const auto [Von, Bis] = FNachInhalt->equal_range(qHash(ADatenRec));
+    const auto [Von, Bis] = FNachInhalt->equal_range(InhaltsHash(ADatenRec));
     return std::any_of(Von, Bis, [&](qsizetype ANr) { return FListe.at(ANr) == ADatenRec; });
 }
