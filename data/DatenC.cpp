@@ -6,16 +6,6 @@
 
 #include <vector>
 
-std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
-            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
-}
-
-std::array<QString *, FeldAnzahl> Felder(TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
-            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
-}
-
 bool operator==(const TDatenRec &A, const TDatenRec &B) {
     const auto FA = Felder(A);
     const auto FB = Felder(B);
@@ -30,10 +20,6 @@ size_t qHash(const TDatenRec &R, size_t Seed) noexcept {
     for (const QString *Feld : Felder(R))
         Hash = TextMischen(Hash, *Feld);
     return size_t(Hash ^ (Hash >> 32));
-}
-
-const QString &SortFeld(const TDatenRec &R, TSortNr ASortNr) {
-    return *Felder(R)[std::size_t(ASortNr)];
 }
 
 TDaten::TDaten(const TDatenRec &ADatenRec) {
