@@ -129,11 +129,13 @@ bool TForm1::SyncKontoDialog() {
     if (!V.Konto.Benutzer.isEmpty())
         V.Konto.Passwort = PasswortSpeicher().Lesen(PasswortKonto(V.Konto)).value_or(QString());
     TKontoForm Dialog(this);
+    // The progress and questions of the search stand over the account dialog, which keeps the
+    // focus between them.
     Dialog.Suchen = [&](const TDavKonto &AKonto) {
         TDavVerbindung Verbindung(AKonto);
         Verbindung.AngenommeneZertifikate = V.Zertifikate;
-        Verbindung.ZertifikatFrage = ZertifikatFrage(this, AKonto.Server.host());
-        TSyncFortschritt Fortschritt(this, [&Verbindung] { Verbindung.Abbrechen(); });
+        Verbindung.ZertifikatFrage = ZertifikatFrage(&Dialog, AKonto.Server.host());
+        TSyncFortschritt Fortschritt(&Dialog, [&Verbindung] { Verbindung.Abbrechen(); });
         Fortschritt.SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
         Fortschritt.Melden(QStringLiteral("Adressbücher werden gesucht …"));
         const TAdressbuchSuche Ergebnis = AdressbuecherSuchen(Verbindung);
