@@ -2,8 +2,8 @@
 // A fast 64-bit hash over machine words: each word is mixed in by one multiplication and a
 // shift. Qt hashes a string with SipHash unless it was built for the processor's AES
 // instructions, and that took most of the time of comparing whole books by content. Tables of
-// entries need only an even spread; seeded per process, as Qt's own tables are, a file cannot
-// aim its entries at one place.
+// entries need an even spread, and the callers seed it per process as Qt seeds its own tables;
+// entries with equal hashes are still compared text by text.
 
 #include <QStringView>
 #include <QtGlobal>
