@@ -1,9 +1,10 @@
 #pragma once
 // A fast 64-bit hash over machine words: each word is mixed in by one multiplication and a
-// shift. Qt hashes a string with SipHash unless it was built for the processor's AES
-// instructions, and that took most of the time of comparing whole books by content. Tables of
-// entries need an even spread, and the callers seed it per process as Qt seeds its own tables;
-// entries with equal hashes are still compared text by text.
+// shift. Qt hashes a string with the processor's AES instructions where it has them and with
+// SipHash elsewhere, which then took most of the time of comparing whole books by content; this
+// costs little on every processor. Tables of entries need an even spread, and the callers seed it
+// per process as Qt seeds its own tables; entries with equal hashes are still compared text by
+// text.
 
 #include <QStringView>
 #include <QtGlobal>
