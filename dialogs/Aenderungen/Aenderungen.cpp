@@ -24,12 +24,13 @@ QString Text(const QByteArray &ABytes) {
 
 TAenderungenForm::TAenderungenForm(QWidget *AParent) : QWidget(AParent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
+    AenderungenText = new QPlainTextEdit(this);
+    AenderungenText->setReadOnly(true);
     // Read-only, but the caret still moves, so that a screen reader reads line by line.
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setAccessibleName(QStringLiteral("Programm-Änderungen"));
+    AenderungenText->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                             Qt::TextSelectableByMouse);
+    AenderungenText->setTabChangesFocus(true);
+    AenderungenText->setAccessibleName(QStringLiteral("Programm-Änderungen"));
     // Three quarters of the work area, on the middle of the screen.
     const QRect Flaeche = QGuiApplication::primaryScreen()->availableGeometry();
     resize(Flaeche.width() * 3 / 4, Flaeche.height() * 3 / 4);
@@ -49,8 +50,8 @@ bool TAenderungenForm::Laden(const QString &AFilename) {
 void TAenderungenForm::TextZeigen(const QString &ATitel, const QString &AName,
                                   const QString &AText) {
     setWindowTitle(ATitel);
-    Memo1->setAccessibleName(AName);
-    Memo1->setPlainText(AText);
+    AenderungenText->setAccessibleName(AName);
+    AenderungenText->setPlainText(AText);
 }
 
 void TAenderungenForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
@@ -67,5 +68,5 @@ void TAenderungenForm::keyPressEvent(QKeyEvent *AEvent) {
 
 void TAenderungenForm::resizeEvent(QResizeEvent *AEvent) {
     QWidget::resizeEvent(AEvent);
-    Memo1->setGeometry(rect());
+    AenderungenText->setGeometry(rect());
 }

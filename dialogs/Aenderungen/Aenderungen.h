@@ -21,7 +21,7 @@ public:
     void SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
                             const QColor &AHintergrund);
 
-    QPlainTextEdit *Memo1 = nullptr;
+    QPlainTextEdit *AenderungenText = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *AEvent) override;

@@ -197,16 +197,16 @@ private slots:
         F->MenuHilfeHistory->trigger();
         QCOMPARE(AenderungsFenster().size(), 1);
         TAenderungenForm *Fenster = AenderungsFenster().first();
-        QCOMPARE(Fenster->Memo1->toPlainText(), QString("Version 1.11\n- Änderungen\n"));
-        QVERIFY(Fenster->Memo1->isReadOnly());
-        QCOMPARE(Fenster->Memo1->font().pointSize(), 30);
+        QCOMPARE(Fenster->AenderungenText->toPlainText(), QString("Version 1.11\n- Änderungen\n"));
+        QVERIFY(Fenster->AenderungenText->isReadOnly());
+        QCOMPARE(Fenster->AenderungenText->font().pointSize(), 30);
         QVERIFY(!Fenster->windowTitle().endsWith(ProgrammTitel));
         F->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(F.get()));
         F->MenuHilfeHistory->trigger();
         QCOMPARE(AenderungsFenster(), QList<TAenderungenForm *>{Fenster});
         QVERIFY(QTest::qWaitForWindowActive(Fenster));
-        QTest::keyClick(Fenster->Memo1, Qt::Key_Escape);
+        QTest::keyClick(Fenster->AenderungenText, Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([] { return AenderungsFenster().isEmpty(); }));
     }
 
@@ -220,12 +220,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return AenderungsFenster().size() == 1; }));
         TAenderungenForm *Fenster = AenderungsFenster().first();
         QCOMPARE(Fenster->windowTitle(), QString("Tastaturbefehle - Zettelwerk"));
-        QVERIFY(Fenster->Memo1->isReadOnly());
-        QCOMPARE(Fenster->Memo1->font().pointSize(), 30);
+        QVERIFY(Fenster->AenderungenText->isReadOnly());
+        QCOMPARE(Fenster->AenderungenText->font().pointSize(), 30);
         const auto Tasten = [](const char *AFolge) {
             return QKeySequence(QString::fromLatin1(AFolge)).toString(QKeySequence::NativeText);
         };
-        const QString Seite = Fenster->Memo1->toPlainText();
+        const QString Seite = Fenster->AenderungenText->toPlainText();
         const QStringList Zeilen = Seite.split(QLatin1Char('\n'));
         for (const QString &Zeile : QStringList{
                  "Öffnen: " + Tasten("Ctrl+Shift+K"),
@@ -247,7 +247,7 @@ private slots:
         Schreibe(F->ProgrammOrdner + UpdaterName, "");
         F->MenuHilfeTasten->trigger();
         QCOMPARE(AenderungsFenster(), QList<TAenderungenForm *>{Fenster});
-        const QStringList Neu = Fenster->Memo1->toPlainText().split(QLatin1Char('\n'));
+        const QStringList Neu = Fenster->AenderungenText->toPlainText().split(QLatin1Char('\n'));
         QVERIFY(Neu.contains("Öffnen: " + Tasten("Ctrl+O")));
         QVERIFY(Neu.contains(QStringLiteral("Programm-Aktualisierung: Alt+H, A")));
     }
