@@ -62,15 +62,15 @@ const TFarbe &Eintrag(int ANr) {
 
 THintergrundForm::THintergrundForm(QWidget *AOwner, int ABtnWidth, int ARand)
     : QDialog(AOwner), FBtnWidth(ABtnWidth), FRand(ARand) {
-    ListBox1 = new QListWidget(this);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Button1 = new QPushButton(this);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(this);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    setTabOrder(ListBox1, Button1);
-    setTabOrder(Button1, Button2);
+    FarbenListe = new QListWidget(this);
+    FarbenListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    OkKnopf = new QPushButton(this);
+    OkKnopf->setDefault(true);
+    AbbrechenKnopf = new QPushButton(this);
+    connect(OkKnopf, &QPushButton::clicked, this, &QDialog::accept);
+    connect(AbbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(FarbenListe, OkKnopf);
+    setTabOrder(OkKnopf, AbbrechenKnopf);
     FormCreate();
 }
 
@@ -90,11 +90,11 @@ void THintergrundForm::SetRand(int ARand) {
 }
 
 int THintergrundForm::HintergrundNr() const {
-    return ListBox1->currentRow();
+    return FarbenListe->currentRow();
 }
 
 void THintergrundForm::SetHintergrundNr(int ANr) {
-    ListBox1->setCurrentRow(ANr >= 0 && ANr < Anzahl ? ANr : 0);
+    FarbenListe->setCurrentRow(ANr >= 0 && ANr < Anzahl ? ANr : 0);
 }
 
 QColor THintergrundForm::HintergrundFarbe() const {
@@ -106,16 +106,16 @@ std::optional<QColor> THintergrundForm::SchriftFarbe() const {
     return Wert ? std::optional<QColor>(FarbeAusWert(*Wert)) : std::nullopt;
 }
 
-void THintergrundForm::CaptionZuweisen(const QString &ACaption, const QString &ABtn1Caption,
-                                       const QString &ABtn2Caption) {
+void THintergrundForm::CaptionZuweisen(const QString &ACaption, const QString &AOkCaption,
+                                       const QString &AAbbrechenCaption) {
     setWindowTitle(ACaption);
     // The list has no label of its own: the window caption says what it holds.
-    ListBox1->setAccessibleName(ACaption);
-    Button1->setText(ABtn1Caption);
-    Button2->setText(ABtn2Caption);
-    ListBox1->clear();
+    FarbenListe->setAccessibleName(ACaption);
+    OkKnopf->setText(AOkCaption);
+    AbbrechenKnopf->setText(AAbbrechenCaption);
+    FarbenListe->clear();
     for (const TFarbe &Farbe : Farben)
-        ListBox1->addItem(QString::fromUtf8(Farbe.Name));
+        FarbenListe->addItem(QString::fromUtf8(Farbe.Name));
 }
 
 void THintergrundForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
@@ -125,8 +125,8 @@ void THintergrundForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATex
     for (int i = 0; i < Anzahl; ++i) {
         const QColor Hintergrund = FarbeAusWert(Farben[i].Wert);
         const QColor Schrift = Farben[i].Schrift ? FarbeAusWert(*Farben[i].Schrift) : ATextFarbe;
-        ListBox1->item(i)->setBackground(Hintergrund);
-        ListBox1->item(i)->setForeground(LesbareTextFarbe(Schrift, Hintergrund));
+        FarbenListe->item(i)->setBackground(Hintergrund);
+        FarbenListe->item(i)->setForeground(LesbareTextFarbe(Schrift, Hintergrund));
     }
 }
 
@@ -135,34 +135,36 @@ void THintergrundForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATex
 // for that, the second button goes below the first and the list shows what room is left. The
 // list is never narrower than its longest name.
 void THintergrundForm::SchalterEinrichten() {
-    const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
-    const QString Caption1 = StripAmpersand(Button1->text());
-    const QString Caption2 = StripAmpersand(Button2->text());
-    const QString Laengste = Caption2.size() > Caption1.size() ? Caption2 : Caption1;
+    const int KnopfHoehe = GetControlHeight(OkKnopf->font(), OkKnopf);
+    const QString OkCaption = StripAmpersand(OkKnopf->text());
+    const QString AbbrechenCaption = StripAmpersand(AbbrechenKnopf->text());
+    const QString Laengste =
+        AbbrechenCaption.size() > OkCaption.size() ? AbbrechenCaption : OkCaption;
     const QString Muster = Laengste + QStringLiteral("MM");
-    const int KnopfBreite = GetTextWidth(Button1->font(), Muster);
+    const int KnopfBreite = GetTextWidth(OkKnopf->font(), Muster);
 
     const QSize Raum = Arbeitsflaeche(this);
     const bool NebeneinanderS = 3 * FRand + 2 * KnopfBreite <= Raum.width();
     // The list at least as wide as its longest name with the scroll bar beside it.
-    const int ListeBreite = ListBox1->sizeHintForColumn(0) + 2 * ListBox1->frameWidth() +
-                            ListBox1->verticalScrollBar()->sizeHint().width();
+    const int ListeBreite = FarbenListe->sizeHintForColumn(0) + 2 * FarbenListe->frameWidth() +
+                            FarbenListe->verticalScrollBar()->sizeHint().width();
     const int Breite = std::min(Raum.width(), std::max(NebeneinanderS ? 3 * FRand + 2 * KnopfBreite
                                                                       : 2 * FRand + KnopfBreite,
                                                        ListeBreite + 2 * FRand));
     const int KnoepfeHoehe = NebeneinanderS ? KnopfHoehe : 2 * KnopfHoehe + FRand;
 
-    const int Zeile = GetControlHeight(ListBox1->font(), ListBox1);
+    const int Zeile = GetControlHeight(FarbenListe->font(), FarbenListe);
     const int ListeHoehe =
         std::max(Zeile, std::min(20 * Zeile, Raum.height() - KnoepfeHoehe - 3 * FRand));
-    ListBox1->setGeometry(FRand, FRand, Breite - 2 * FRand, ListeHoehe);
+    FarbenListe->setGeometry(FRand, FRand, Breite - 2 * FRand, ListeHoehe);
 
-    const int KnopfOben = ListBox1->y() + ListBox1->height() + FRand;
-    Button1->setGeometry(FRand, KnopfOben, std::min(KnopfBreite, Breite - 2 * FRand), KnopfHoehe);
+    const int KnopfOben = FarbenListe->y() + FarbenListe->height() + FRand;
+    OkKnopf->setGeometry(FRand, KnopfOben, std::min(KnopfBreite, Breite - 2 * FRand), KnopfHoehe);
     if (NebeneinanderS)
-        Button2->setGeometry(2 * FRand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
+        AbbrechenKnopf->setGeometry(2 * FRand + KnopfBreite, KnopfOben, KnopfBreite, KnopfHoehe);
     else
-        Button2->setGeometry(FRand, KnopfOben + KnopfHoehe + FRand, Button1->width(), KnopfHoehe);
+        AbbrechenKnopf->setGeometry(FRand, KnopfOben + KnopfHoehe + FRand, OkKnopf->width(),
+                                    KnopfHoehe);
     setFixedSize(Breite, KnopfOben + KnoepfeHoehe + FRand);
 
     FensterEinrichten();
@@ -182,7 +184,7 @@ void THintergrundForm::showEvent(QShowEvent *AEvent) {
 void THintergrundForm::FormShow() {
     SchalterEinrichten();
     MerkItemIndex = HintergrundNr();
-    ListBox1->setFocus();
+    FarbenListe->setFocus();
 }
 
 // Escape, the cancel button and the window's close box all end here with Rejected.

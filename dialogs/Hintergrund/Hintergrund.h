@@ -34,8 +34,8 @@ public:
     // The text colour that the selected entry brings along: only a ready pair has one.
     std::optional<QColor> SchriftFarbe() const;
 
-    void CaptionZuweisen(const QString &ACaption, const QString &ABtn1Caption,
-                         const QString &ABtn2Caption);
+    void CaptionZuweisen(const QString &ACaption, const QString &AOkCaption,
+                         const QString &AAbbrechenCaption);
     void SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
                             const QColor &AHintergrund);
     void SchalterEinrichten();
@@ -43,9 +43,9 @@ public:
 
     void done(int AResult) override;
 
-    QListWidget *ListBox1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    QListWidget *FarbenListe = nullptr;
+    QPushButton *OkKnopf = nullptr;
+    QPushButton *AbbrechenKnopf = nullptr;
 
 protected:
     void showEvent(QShowEvent *AEvent) override;

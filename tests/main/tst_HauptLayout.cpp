@@ -108,7 +108,7 @@ private slots:
         // A dialog, given font and colours by its command, follows the same rule.
         F->HintergrundForm->SchriftartZuweisen(F->GlobalFont, F->GlobalFontFarbe,
                                                F->GlobalHintergrundFarbe);
-        QCOMPARE(F->HintergrundForm->ListBox1->palette().color(QPalette::Text), Gezeigt);
+        QCOMPARE(F->HintergrundForm->FarbenListe->palette().color(QPalette::Text), Gezeigt);
     }
 
     // The font dialog offers the text colours by name, keeps a colour from elsewhere, and

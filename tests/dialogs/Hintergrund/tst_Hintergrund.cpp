@@ -21,7 +21,7 @@ namespace {
 void BeantworteModal(THintergrundForm &AForm, const QList<Qt::Key> &ATasten) {
     QTimer::singleShot(0, &AForm, [&AForm, ATasten] {
         for (const Qt::Key Taste : ATasten)
-            QTest::keyClick(AForm.ListBox1, Taste);
+            QTest::keyClick(AForm.FarbenListe, Taste);
     });
     QTimer::singleShot(5000, &AForm, [&AForm] { AForm.done(42); });
 }
@@ -56,10 +56,10 @@ private slots:
         QFETCH(QString, Name);
         QFETCH(QColor, Farbe);
         THintergrundForm F(nullptr, 125, 10);
-        QCOMPARE(F.ListBox1->count(), 23);
+        QCOMPARE(F.FarbenListe->count(), 23);
         F.SetHintergrundNr(Nr);
         QCOMPARE(F.HintergrundNr(), Nr);
-        QCOMPARE(F.ListBox1->currentItem()->text(), Name);
+        QCOMPARE(F.FarbenListe->currentItem()->text(), Name);
         QCOMPARE(F.HintergrundFarbe(), Farbe);
     }
 
@@ -91,11 +91,11 @@ private slots:
         THintergrundForm F(nullptr, 125, 10);
         F.SchriftartZuweisen(Schrift(12), Qt::red, Qt::white);
         F.SetHintergrundNr(Nr);
-        QCOMPARE(F.ListBox1->currentItem()->text(), Name);
+        QCOMPARE(F.FarbenListe->currentItem()->text(), Name);
         QCOMPARE(F.HintergrundFarbe(), Hintergrund);
         QCOMPARE(F.SchriftFarbe().value_or(QColor()), Text);
-        QCOMPARE(F.ListBox1->currentItem()->background().color(), Hintergrund);
-        QCOMPARE(F.ListBox1->currentItem()->foreground().color(), Muster);
+        QCOMPARE(F.FarbenListe->currentItem()->background().color(), Hintergrund);
+        QCOMPARE(F.FarbenListe->currentItem()->foreground().color(), Muster);
     }
 
     void NummerAusserhalbWaehltSchwarz_data() {
@@ -118,17 +118,19 @@ private slots:
         QTest::addColumn<int>("Ergebnis");
         QTest::addColumn<int>("Nr");
         using Aktion = std::function<void(THintergrundForm &)>;
-        QTest::newRow("Enter") << Aktion(
-                                      [](auto &F) { QTest::keyClick(F.ListBox1, Qt::Key_Return); })
-                               << int(QDialog::Accepted) << 4;
+        QTest::newRow("Enter") << Aktion([](auto &F) {
+            QTest::keyClick(F.FarbenListe, Qt::Key_Return);
+        }) << int(QDialog::Accepted)
+                               << 4;
         QTest::newRow("OK button")
-            << Aktion([](auto &F) { QTest::mouseClick(F.Button1, Qt::LeftButton); })
+            << Aktion([](auto &F) { QTest::mouseClick(F.OkKnopf, Qt::LeftButton); })
             << int(QDialog::Accepted) << 4;
-        QTest::newRow("Escape") << Aktion(
-                                       [](auto &F) { QTest::keyClick(F.ListBox1, Qt::Key_Escape); })
-                                << int(QDialog::Rejected) << 3;
+        QTest::newRow("Escape") << Aktion([](auto &F) {
+            QTest::keyClick(F.FarbenListe, Qt::Key_Escape);
+        }) << int(QDialog::Rejected)
+                                << 3;
         QTest::newRow("cancel button")
-            << Aktion([](auto &F) { QTest::mouseClick(F.Button2, Qt::LeftButton); })
+            << Aktion([](auto &F) { QTest::mouseClick(F.AbbrechenKnopf, Qt::LeftButton); })
             << int(QDialog::Rejected) << 3;
         QTest::newRow("close box")
             << Aktion([](auto &F) { F.close(); }) << int(QDialog::Rejected) << 3;
@@ -142,8 +144,8 @@ private slots:
         F.show();
         F.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&F));
-        QCOMPARE(QApplication::focusWidget(), F.ListBox1);
-        QTest::keyClick(F.ListBox1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), F.FarbenListe);
+        QTest::keyClick(F.FarbenListe, Qt::Key_Down);
         QCOMPARE(F.HintergrundNr(), 4);
         Schliessen(F);
         QVERIFY(!F.isVisible());
@@ -169,8 +171,8 @@ private slots:
     // The buttons are as wide as the caption with the most characters (mnemonic markers not
     // counted, the first on a tie) needs, even where another caption draws wider.
     void KnopfBreiteAusBeschriftung_data() {
-        QTest::addColumn<QString>("Knopf1");
-        QTest::addColumn<QString>("Knopf2");
+        QTest::addColumn<QString>("OkText");
+        QTest::addColumn<QString>("AbbrechenText");
         QTest::addColumn<QString>("Muster");
         QTest::newRow("markers not counted") << "&&&&ii"
                                              << "WWW"
@@ -180,16 +182,16 @@ private slots:
                                              << "iiMM";
     }
     void KnopfBreiteAusBeschriftung() {
-        QFETCH(QString, Knopf1);
-        QFETCH(QString, Knopf2);
+        QFETCH(QString, OkText);
+        QFETCH(QString, AbbrechenText);
         QFETCH(QString, Muster);
         THintergrundForm F(nullptr, 125, 10);
         F.SchriftartZuweisen(Schrift(12), Qt::black, Qt::white);
-        F.CaptionZuweisen(QStringLiteral("Test"), Knopf1, Knopf2);
+        F.CaptionZuweisen(QStringLiteral("Test"), OkText, AbbrechenText);
         F.SchalterEinrichten();
-        const int Breite = QFontMetrics(F.Button1->font()).horizontalAdvance(Muster + u' ');
-        QCOMPARE(F.Button1->width(), Breite);
-        QCOMPARE(F.Button2->width(), Breite);
+        const int Breite = QFontMetrics(F.OkKnopf->font()).horizontalAdvance(Muster + u' ');
+        QCOMPARE(F.OkKnopf->width(), Breite);
+        QCOMPARE(F.AbbrechenKnopf->width(), Breite);
     }
 
     void LayoutAusSchrift_data() {
@@ -209,12 +211,12 @@ private slots:
         const int Zeile = Masse.height();
         const int KnopfBreite = Masse.horizontalAdvance(QStringLiteral("AbbrechenMM "));
         const int KnopfOben = Rand + 20 * Zeile + Rand;
-        QCOMPARE(F.ListBox1->geometry(), QRect(Rand, Rand, KnopfBreite * 2 + Rand, 20 * Zeile));
-        QCOMPARE(F.Button1->geometry(), QRect(Rand, KnopfOben, KnopfBreite, Zeile + 12));
-        QCOMPARE(F.Button2->geometry(),
+        QCOMPARE(F.FarbenListe->geometry(), QRect(Rand, Rand, KnopfBreite * 2 + Rand, 20 * Zeile));
+        QCOMPARE(F.OkKnopf->geometry(), QRect(Rand, KnopfOben, KnopfBreite, Zeile + 12));
+        QCOMPARE(F.AbbrechenKnopf->geometry(),
                  QRect(2 * Rand + KnopfBreite, KnopfOben, KnopfBreite, Zeile + 12));
         QCOMPARE(F.size(), QSize(3 * Rand + 2 * KnopfBreite, KnopfOben + Zeile + 12 + Rand));
-        QCOMPARE(F.ListBox1->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(F.FarbenListe->palette().color(QPalette::Base), QColor(Qt::black));
 
         const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
         const QSize Fenster = F.frameGeometry().size();
@@ -232,13 +234,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&F));
         const QRect Arbeit = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(Arbeit.contains(F.frameGeometry()));
-        QVERIFY(F.ListBox1->height() < 20 * QFontMetrics(Schrift(48)).height());
-        QVERIFY(!F.ListBox1->geometry().intersects(F.Button1->geometry()));
-        QCOMPARE(F.Button2->x(), F.Button1->x());
-        QVERIFY(F.Button2->y() > F.Button1->geometry().bottom());
-        for (QWidget *W : QList<QWidget *>{F.ListBox1, F.Button1, F.Button2})
+        QVERIFY(F.FarbenListe->height() < 20 * QFontMetrics(Schrift(48)).height());
+        QVERIFY(!F.FarbenListe->geometry().intersects(F.OkKnopf->geometry()));
+        QCOMPARE(F.AbbrechenKnopf->x(), F.OkKnopf->x());
+        QVERIFY(F.AbbrechenKnopf->y() > F.OkKnopf->geometry().bottom());
+        for (QWidget *W : QList<QWidget *>{F.FarbenListe, F.OkKnopf, F.AbbrechenKnopf})
             QVERIFY(F.rect().contains(W->geometry()));
-        QVERIFY(F.Button1->width() >= F.Button1->sizeHint().width());
+        QVERIFY(F.OkKnopf->width() >= F.OkKnopf->sizeHint().width());
     }
 
     void JedesBedienelementHatEinenNamen() {
