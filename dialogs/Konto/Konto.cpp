@@ -24,43 +24,43 @@ TKontoForm::TKontoForm(QWidget *AParent) : QDialog(AParent) {
         AEdit = new QLineEdit(Inhalt);
         ALabel->setBuddy(AEdit);
     };
-    Feld(LabelServer, EditServer);
-    Feld(LabelBenutzer, EditBenutzer);
-    Feld(LabelPasswort, EditPasswort);
-    EditPasswort->setEchoMode(QLineEdit::Password);
-    ButtonSuchen = new QPushButton(Inhalt);
-    ButtonSuchen->setAutoDefault(false);
-    LabelAdressbuch = new QLabel(Inhalt);
-    ComboAdressbuch = new QComboBox(Inhalt);
-    LabelAdressbuch->setBuddy(ComboAdressbuch);
-    Button1 = new QPushButton(this);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(this);
-    setTabOrder(EditServer, EditBenutzer);
-    setTabOrder(EditBenutzer, EditPasswort);
-    setTabOrder(EditPasswort, ButtonSuchen);
-    setTabOrder(ButtonSuchen, ComboAdressbuch);
-    setTabOrder(ComboAdressbuch, Button1);
-    setTabOrder(Button1, Button2);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonSuchen, &QPushButton::clicked, this, &TKontoForm::ButtonSuchenClick);
-    for (QLineEdit *Edit : {EditServer, EditBenutzer, EditPasswort})
+    Feld(ServerLabel, ServerEdit);
+    Feld(BenutzerLabel, BenutzerEdit);
+    Feld(PasswortLabel, PasswortEdit);
+    PasswortEdit->setEchoMode(QLineEdit::Password);
+    SuchenKnopf = new QPushButton(Inhalt);
+    SuchenKnopf->setAutoDefault(false);
+    AdressbuchLabel = new QLabel(Inhalt);
+    AdressbuchAuswahl = new QComboBox(Inhalt);
+    AdressbuchLabel->setBuddy(AdressbuchAuswahl);
+    OkKnopf = new QPushButton(this);
+    OkKnopf->setDefault(true);
+    AbbrechenKnopf = new QPushButton(this);
+    setTabOrder(ServerEdit, BenutzerEdit);
+    setTabOrder(BenutzerEdit, PasswortEdit);
+    setTabOrder(PasswortEdit, SuchenKnopf);
+    setTabOrder(SuchenKnopf, AdressbuchAuswahl);
+    setTabOrder(AdressbuchAuswahl, OkKnopf);
+    setTabOrder(OkKnopf, AbbrechenKnopf);
+    connect(OkKnopf, &QPushButton::clicked, this, &QDialog::accept);
+    connect(AbbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SuchenKnopf, &QPushButton::clicked, this, &TKontoForm::SuchenKnopfClick);
+    for (QLineEdit *Edit : {ServerEdit, BenutzerEdit, PasswortEdit})
         connect(Edit, &QLineEdit::textChanged, this, &TKontoForm::OkEinschalten);
-    connect(ComboAdressbuch, &QComboBox::currentIndexChanged, this, &TKontoForm::OkEinschalten);
+    connect(AdressbuchAuswahl, &QComboBox::currentIndexChanged, this, &TKontoForm::OkEinschalten);
     CaptionZuweisen();
     OkEinschalten();
 }
 
 void TKontoForm::CaptionZuweisen() {
     setWindowTitle(QStringLiteral("Adressbuch auf dem Server"));
-    LabelServer->setText(QStringLiteral("&Server (z. B. posteo.de):"));
-    LabelBenutzer->setText(QStringLiteral("&Benutzername:"));
-    LabelPasswort->setText(QStringLiteral("&Passwort:"));
-    ButtonSuchen->setText(QStringLiteral("Adressbücher s&uchen"));
-    LabelAdressbuch->setText(QStringLiteral("&Adressbuch:"));
-    Button1->setText(QStringLiteral("OK"));
-    Button2->setText(QStringLiteral("Abbrechen"));
+    ServerLabel->setText(QStringLiteral("&Server (z. B. posteo.de):"));
+    BenutzerLabel->setText(QStringLiteral("&Benutzername:"));
+    PasswortLabel->setText(QStringLiteral("&Passwort:"));
+    SuchenKnopf->setText(QStringLiteral("Adressbücher s&uchen"));
+    AdressbuchLabel->setText(QStringLiteral("&Adressbuch:"));
+    OkKnopf->setText(QStringLiteral("OK"));
+    AbbrechenKnopf->setText(QStringLiteral("Abbrechen"));
 }
 
 void TKontoForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
@@ -76,54 +76,54 @@ void TKontoForm::showEvent(QShowEvent *AEvent) {
 }
 
 void TKontoForm::Setzen(const TDavKonto &AKonto, const QUrl &AAdressbuch) {
-    EditServer->setText(AKonto.Server.isEmpty() ? QString() : AKonto.Server.toString());
-    EditBenutzer->setText(AKonto.Benutzer);
-    EditPasswort->setText(AKonto.Passwort);
+    ServerEdit->setText(AKonto.Server.isEmpty() ? QString() : AKonto.Server.toString());
+    BenutzerEdit->setText(AKonto.Benutzer);
+    PasswortEdit->setText(AKonto.Passwort);
     AdressbuecherZeigen(AAdressbuch.isEmpty() ? QList<TAdressbuch>()
                                               : QList<TAdressbuch>{{AAdressbuch, {}}});
 }
 
 TDavKonto TKontoForm::Konto() const {
-    return {ServerAdresse(EditServer->text()), EditBenutzer->text().trimmed(),
-            EditPasswort->text()};
+    return {ServerAdresse(ServerEdit->text()), BenutzerEdit->text().trimmed(),
+            PasswortEdit->text()};
 }
 
 QUrl TKontoForm::Adressbuch() const {
-    return ComboAdressbuch->currentData().toUrl();
+    return AdressbuchAuswahl->currentData().toUrl();
 }
 
 void TKontoForm::AdressbuecherZeigen(const QList<TAdressbuch> &AListe) {
-    ComboAdressbuch->clear();
+    AdressbuchAuswahl->clear();
     for (const TAdressbuch &A : AListe)
-        ComboAdressbuch->addItem(A.Name.isEmpty() ? A.Adresse.path()
-                                                  : A.Name + QStringLiteral(" (") +
-                                                        A.Adresse.path() + QLatin1Char(')'),
-                                 A.Adresse);
+        AdressbuchAuswahl->addItem(A.Name.isEmpty() ? A.Adresse.path()
+                                                    : A.Name + QStringLiteral(" (") +
+                                                          A.Adresse.path() + QLatin1Char(')'),
+                                   A.Adresse);
     OkEinschalten();
 }
 
-void TKontoForm::ButtonSuchenClick() {
+void TKontoForm::SuchenKnopfClick() {
     if (!Suchen)
         return;
     const TAdressbuchSuche Ergebnis = Suchen(Konto());
     if (!Ergebnis.Fehler.isEmpty()) {
         Plattform().Meldung(this, TMeldungsArt::Fehler, Ergebnis.Fehler, TKnopf::Ok);
-        ButtonSuchen->setFocus();
+        SuchenKnopf->setFocus();
         return;
     }
     AdressbuecherZeigen(Ergebnis.Adressbuecher);
-    ComboAdressbuch->setFocus();
+    AdressbuchAuswahl->setFocus();
 }
 
 void TKontoForm::OkEinschalten() {
-    const bool Voll = !EditServer->text().trimmed().isEmpty() &&
-                      !EditBenutzer->text().trimmed().isEmpty() && !EditPasswort->text().isEmpty();
-    ButtonSuchen->setEnabled(Voll);
-    Button1->setEnabled(Voll && ComboAdressbuch->currentIndex() >= 0);
+    const bool Voll = !ServerEdit->text().trimmed().isEmpty() &&
+                      !BenutzerEdit->text().trimmed().isEmpty() && !PasswortEdit->text().isEmpty();
+    SuchenKnopf->setEnabled(Voll);
+    OkKnopf->setEnabled(Voll && AdressbuchAuswahl->currentIndex() >= 0);
 }
 
 void TKontoForm::SchalterEinrichten() {
-    const QList<QPushButton *> Knoepfe = {Button1, Button2};
+    const QList<QPushButton *> Knoepfe = {OkKnopf, AbbrechenKnopf};
     for (QPushButton *Knopf : Knoepfe)
         Knopf->resize(Knopf->width(), GetControlHeight(Knopf->font(), Knopf));
     const QSize Raum = Arbeitsflaeche(this);
@@ -134,23 +134,23 @@ void TKontoForm::SchalterEinrichten() {
             AControl->setGeometry(10, Oben, Breite, GetControlHeight(AControl->font(), AControl));
             Oben += AControl->height() + AAbstand;
         };
-        for (auto [Label, Edit] : {std::pair<QLabel *, QWidget *>{LabelServer, EditServer},
-                                   {LabelBenutzer, EditBenutzer},
-                                   {LabelPasswort, EditPasswort}}) {
+        for (auto [Label, Edit] : {std::pair<QLabel *, QWidget *>{ServerLabel, ServerEdit},
+                                   {BenutzerLabel, BenutzerEdit},
+                                   {PasswortLabel, PasswortEdit}}) {
             Setzen(Label, 0);
             Setzen(Edit, 10);
         }
-        ButtonSuchen->setGeometry(
-            10, Oben, std::min(Breite, std::max(ButtonSuchen->sizeHint().width(), KnopfBreite)),
-            GetControlHeight(ButtonSuchen->font(), ButtonSuchen));
-        Oben += ButtonSuchen->height() + 10;
-        Setzen(LabelAdressbuch, 0);
-        Setzen(ComboAdressbuch, 10);
+        SuchenKnopf->setGeometry(
+            10, Oben, std::min(Breite, std::max(SuchenKnopf->sizeHint().width(), KnopfBreite)),
+            GetControlHeight(SuchenKnopf->font(), SuchenKnopf));
+        Oben += SuchenKnopf->height() + 10;
+        Setzen(AdressbuchLabel, 0);
+        Setzen(AdressbuchAuswahl, 10);
         return QSize(ABreite, Oben);
     };
     int Breite =
-        std::max({FeldZeichen * EditServer->fontMetrics().averageCharWidth() + 20,
-                  LabelServer->sizeHint().width() + 20, ButtonSuchen->sizeHint().width() + 20});
+        std::max({FeldZeichen * ServerEdit->fontMetrics().averageCharWidth() + 20,
+                  ServerLabel->sizeHint().width() + 20, SuchenKnopf->sizeHint().width() + 20});
     Breite = std::min(Breite, Raum.width());
     int KnoepfeHoehe = KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite);
     QSize Inhalt = Anordnen(Breite);

@@ -35,19 +35,19 @@ public:
     void CaptionZuweisen();
     void SchalterEinrichten();
     void FensterEinrichten();
-    void ButtonSuchenClick();
+    void SuchenKnopfClick();
 
-    QLabel *LabelServer = nullptr;
-    QLineEdit *EditServer = nullptr;
-    QLabel *LabelBenutzer = nullptr;
-    QLineEdit *EditBenutzer = nullptr;
-    QLabel *LabelPasswort = nullptr;
-    QLineEdit *EditPasswort = nullptr;
-    QPushButton *ButtonSuchen = nullptr;
-    QLabel *LabelAdressbuch = nullptr;
-    QComboBox *ComboAdressbuch = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    QLabel *ServerLabel = nullptr;
+    QLineEdit *ServerEdit = nullptr;
+    QLabel *BenutzerLabel = nullptr;
+    QLineEdit *BenutzerEdit = nullptr;
+    QLabel *PasswortLabel = nullptr;
+    QLineEdit *PasswortEdit = nullptr;
+    QPushButton *SuchenKnopf = nullptr;
+    QLabel *AdressbuchLabel = nullptr;
+    QComboBox *AdressbuchAuswahl = nullptr;
+    QPushButton *OkKnopf = nullptr;
+    QPushButton *AbbrechenKnopf = nullptr;
     TRollBereich *Rolle = nullptr;
 
 protected:

@@ -79,9 +79,9 @@ private slots:
                 if (Dialog->isVisible())
                     Dialog->reject();
             });
-            QCOMPARE(Dialog->EditServer->font().family(), F->GlobalFont.family());
-            QCOMPARE(Dialog->EditServer->font().pointSize(), F->GlobalFont.pointSize());
-            Dialog->EditServer->setText(QStringLiteral("posteo.de"));
+            QCOMPARE(Dialog->ServerEdit->font().family(), F->GlobalFont.family());
+            QCOMPARE(Dialog->ServerEdit->font().pointSize(), F->GlobalFont.pointSize());
+            Dialog->ServerEdit->setText(QStringLiteral("posteo.de"));
             Gesehen = true;
             QTest::keyClick(Dialog, Qt::Key_Escape);
         });
@@ -115,20 +115,20 @@ private slots:
                 if (Dialog->isVisible())
                     Dialog->reject();
             });
-            for (QLabel *Label : {Dialog->LabelServer, Dialog->LabelBenutzer, Dialog->LabelPasswort,
-                                  Dialog->LabelAdressbuch})
+            for (QLabel *Label : {Dialog->ServerLabel, Dialog->BenutzerLabel, Dialog->PasswortLabel,
+                                  Dialog->AdressbuchLabel})
                 QVERIFY2(Label->buddy(), qPrintable(Label->text()));
-            QVERIFY(!Dialog->Button1->isEnabled());
-            Dialog->EditServer->setText(Server->Basis().toString());
-            Dialog->EditBenutzer->setText(TDavTestServer::Benutzer);
-            Dialog->EditPasswort->setText(TDavTestServer::Passwort);
-            Dialog->ButtonSuchen->click();
-            const int Nr = Dialog->ComboAdressbuch->findData(Adressbuch);
-            QVERIFY2(Nr >= 0, qPrintable(Dialog->ComboAdressbuch->currentText()));
-            Dialog->ComboAdressbuch->setCurrentIndex(Nr);
-            QVERIFY(Dialog->Button1->isEnabled());
+            QVERIFY(!Dialog->OkKnopf->isEnabled());
+            Dialog->ServerEdit->setText(Server->Basis().toString());
+            Dialog->BenutzerEdit->setText(TDavTestServer::Benutzer);
+            Dialog->PasswortEdit->setText(TDavTestServer::Passwort);
+            Dialog->SuchenKnopf->click();
+            const int Nr = Dialog->AdressbuchAuswahl->findData(Adressbuch);
+            QVERIFY2(Nr >= 0, qPrintable(Dialog->AdressbuchAuswahl->currentText()));
+            Dialog->AdressbuchAuswahl->setCurrentIndex(Nr);
+            QVERIFY(Dialog->OkKnopf->isEnabled());
             Gefuellt = true;
-            Dialog->Button1->click();
+            Dialog->OkKnopf->click();
         });
         Taste(QKeySequence(QStringLiteral("F5")));
         QVERIFY(Gefuellt);
