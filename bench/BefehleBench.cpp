@@ -333,7 +333,7 @@ private:
             [&] { Fenster.SetItemIndex(0); },
             [&] {
                 TDialogAntwort Antwort(*Fenster.SuchenForm, [this] {
-                    Fenster.SuchenForm->Edit1->setText(QStringLiteral("Nirgendwo-Xylophon"));
+                    Fenster.SuchenForm->SuchtextEdit->setText(QStringLiteral("Nirgendwo-Xylophon"));
                     Fenster.SuchenForm->accept();
                 });
                 Fenster.MenuSuchenSuchen->trigger();

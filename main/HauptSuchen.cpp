@@ -29,10 +29,10 @@ void TForm1::MenuSuchenWeiterClick() {
 }
 
 void TForm1::SuchenStarten(bool WeiterS) {
-    const bool VorwaertsS = SuchenForm->RadioGroup1->ItemIndex() == 0;
-    const int Nr =
-        SucheEintrag(Daten, SuchenForm->Edit1->text(), SuchStart(ItemIndex(), VorwaertsS, WeiterS),
-                     VorwaertsS, SuchenForm->CheckBox1->isChecked());
+    const bool VorwaertsS = SuchenForm->RichtungGruppe->ItemIndex() == 0;
+    const int Nr = SucheEintrag(Daten, SuchenForm->SuchtextEdit->text(),
+                                SuchStart(ItemIndex(), VorwaertsS, WeiterS), VorwaertsS,
+                                SuchenForm->GrossKleinKasten->isChecked());
     if (Nr < 0) {
         // Without wrap-around a search can only run off the list in its own direction.
         Plattform().Meldung(this, TMeldungsArt::Information,

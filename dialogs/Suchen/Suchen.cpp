@@ -33,23 +33,23 @@ void Sprechen(const QString &AText) {
 TSuchenForm::TSuchenForm(QWidget *AParent) : QDialog(AParent) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     Rolle = new TRollBereich(this);
-    LabelEdit1 = new QLabel(Rolle->Inhalt());
-    Edit1 = new QLineEdit(Rolle->Inhalt());
-    RadioGroup1 = new TRadioGroup(2, Rolle->Inhalt());
-    CheckBox1 = new QCheckBox(Rolle->Inhalt());
-    Button1 = new QPushButton(this);
-    Button2 = new QPushButton(this);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    SuchtextLabel = new QLabel(Rolle->Inhalt());
+    SuchtextEdit = new QLineEdit(Rolle->Inhalt());
+    RichtungGruppe = new TRadioGroup(2, Rolle->Inhalt());
+    GrossKleinKasten = new QCheckBox(Rolle->Inhalt());
+    OkKnopf = new QPushButton(this);
+    AbbrechenKnopf = new QPushButton(this);
+    OkKnopf->setDefault(true);
+    connect(OkKnopf, &QPushButton::clicked, this, &QDialog::accept);
+    connect(AbbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
-    LabelEdit1->setBuddy(Edit1);
-    Edit1->setAccessibleName(SuchtextSprache);
-    RadioGroup1->setAccessibleName(RichtungSprache);
+    SuchtextLabel->setBuddy(SuchtextEdit);
+    SuchtextEdit->setAccessibleName(SuchtextSprache);
+    RichtungGruppe->setAccessibleName(RichtungSprache);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(25);
-    connect(Timer1, &QTimer::timeout, this, &TSuchenForm::Timer1Timer);
+    OkPruefTimer = new QTimer(this);
+    OkPruefTimer->setInterval(25);
+    connect(OkPruefTimer, &QTimer::timeout, this, &TSuchenForm::OkPruefTimerTimeout);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *ANeu) { FokusWechsel(ANeu); });
 
@@ -65,21 +65,22 @@ TSuchenForm::~TSuchenForm() {
 
 void TSuchenForm::CaptionZuweisen() {
     setWindowTitle(QStringLiteral("Suchen"));
-    LabelEdit1->setText(QStringLiteral("&Suchtext:"));
-    Edit1->clear();
-    RadioGroup1->setTitle(QStringLiteral("Richtung"));
-    RadioGroup1->Items()[0]->setText(QStringLiteral("&Vorwärts"));
-    RadioGroup1->Items()[1]->setText(QStringLiteral("&Rückwärts"));
-    RadioGroup1->SetItemIndex(0);
-    CheckBox1->setText(QStringLiteral("&Groß-/Kleinschreibung"));
-    CheckBox1->setChecked(false);
-    Button1->setText(QStringLiteral("O&K"));
-    Button2->setText(QStringLiteral("&Abbrechen"));
+    SuchtextLabel->setText(QStringLiteral("&Suchtext:"));
+    SuchtextEdit->clear();
+    RichtungGruppe->setTitle(QStringLiteral("Richtung"));
+    RichtungGruppe->Items()[0]->setText(QStringLiteral("&Vorwärts"));
+    RichtungGruppe->Items()[1]->setText(QStringLiteral("&Rückwärts"));
+    RichtungGruppe->SetItemIndex(0);
+    GrossKleinKasten->setText(QStringLiteral("&Groß-/Kleinschreibung"));
+    GrossKleinKasten->setChecked(false);
+    OkKnopf->setText(QStringLiteral("O&K"));
+    AbbrechenKnopf->setText(QStringLiteral("&Abbrechen"));
 }
 
 void TSuchenForm::SetTabOrder() {
     const QList<QWidget *> Reihe = {
-        Edit1, CheckBox1, RadioGroup1->Items()[0], RadioGroup1->Items()[1], Button1, Button2};
+        SuchtextEdit, GrossKleinKasten, RichtungGruppe->Items()[0], RichtungGruppe->Items()[1],
+        OkKnopf,      AbbrechenKnopf};
     for (qsizetype i = 0; i + 1 < Reihe.size(); ++i)
         setTabOrder(Reihe[i], Reihe[i + 1]);
 }
@@ -91,13 +92,13 @@ void TSuchenForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarb
 
 void TSuchenForm::MerkeFensterdaten(bool AMerkeS) {
     if (AMerkeS) {
-        MerkEdit = Edit1->text();
-        MerkGrossKleinS = CheckBox1->isChecked();
-        MerkRichtungNr = RadioGroup1->ItemIndex();
+        MerkEdit = SuchtextEdit->text();
+        MerkGrossKleinS = GrossKleinKasten->isChecked();
+        MerkRichtungNr = RichtungGruppe->ItemIndex();
     } else {
-        Edit1->setText(MerkEdit);
-        CheckBox1->setChecked(MerkGrossKleinS);
-        RadioGroup1->SetItemIndex(MerkRichtungNr);
+        SuchtextEdit->setText(MerkEdit);
+        GrossKleinKasten->setChecked(MerkGrossKleinS);
+        RichtungGruppe->SetItemIndex(MerkRichtungNr);
     }
 }
 
@@ -110,11 +111,11 @@ void TSuchenForm::showEvent(QShowEvent *AEvent) {
 void TSuchenForm::FormShow() {
     SchalterEinrichten();
     FLetztesControl = nullptr;
-    Edit1->setFocus();
-    Edit1->selectAll();
+    SuchtextEdit->setFocus();
+    SuchtextEdit->selectAll();
     MerkeFensterdaten(true);
     // OK follows the text from the start, not only after the first tick.
-    Timer1Timer();
+    OkPruefTimerTimeout();
 }
 
 void TSuchenForm::done(int AErgebnis) {
@@ -125,18 +126,18 @@ void TSuchenForm::done(int AErgebnis) {
 void TSuchenForm::FormClose(int AErgebnis) {
     if (AErgebnis != Accepted)
         MerkeFensterdaten(false);
-    Timer1->stop();
+    OkPruefTimer->stop();
 }
 
-void TSuchenForm::Timer1Timer() {
-    Timer1->stop();
+void TSuchenForm::OkPruefTimerTimeout() {
+    OkPruefTimer->stop();
     // Blanks are a text to look for, too.
-    Button1->setEnabled(!Edit1->text().isEmpty());
-    Timer1->start();
+    OkKnopf->setEnabled(!SuchtextEdit->text().isEmpty());
+    OkPruefTimer->start();
 }
 
-bool TSuchenForm::InRadioGroup1(const QWidget *AControl) const {
-    return AControl && AControl->parentWidget() == RadioGroup1;
+bool TSuchenForm::InRichtungGruppe(const QWidget *AControl) const {
+    return AControl && AControl->parentWidget() == RichtungGruppe;
 }
 
 // Speaks the label of the text field or of the direction group when the focus comes to it from
@@ -145,16 +146,16 @@ void TSuchenForm::FokusWechsel(QWidget *ANeu) {
     if (!ANeu || ANeu->window() != this)
         return;
     const QWidget *Vorher = std::exchange(FLetztesControl, ANeu);
-    if (ANeu == Edit1 && Vorher != Edit1)
-        Edit1Enter();
-    else if (InRadioGroup1(ANeu) && !InRadioGroup1(Vorher))
-        RadioGroup1Enter();
+    if (ANeu == SuchtextEdit && Vorher != SuchtextEdit)
+        SuchtextEditEnter();
+    else if (InRichtungGruppe(ANeu) && !InRichtungGruppe(Vorher))
+        RichtungGruppeEnter();
 }
 
-void TSuchenForm::Edit1Enter() {
+void TSuchenForm::SuchtextEditEnter() {
     Sprechen(SuchtextSprache);
 }
 
-void TSuchenForm::RadioGroup1Enter() {
+void TSuchenForm::RichtungGruppeEnter() {
     Sprechen(RichtungSprache);
 }

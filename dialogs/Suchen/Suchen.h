@@ -24,8 +24,8 @@ public:
     ~TSuchenForm() override;
 
     // How the search command uses the dialog: SchriftartZuweisen, exec(); after Accepted, and for
-    // every continued search, it reads Edit1->text(), CheckBox1->isChecked() (case told apart)
-    // and RadioGroup1->ItemIndex() (0 forward, 1 backward).
+    // every continued search, it reads SuchtextEdit->text(), GrossKleinKasten->isChecked() (case
+    // told apart) and RichtungGruppe->ItemIndex() (0 forward, 1 backward).
     void SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
                             const QColor &AHintergrund);
 
@@ -37,21 +37,21 @@ public:
     void MerkeFensterdaten(bool AMerkeS);
 
     // Event handlers.
-    void Timer1Timer();
-    void Edit1Enter();
-    void RadioGroup1Enter();
+    void OkPruefTimerTimeout();
+    void SuchtextEditEnter();
+    void RichtungGruppeEnter();
 
     void done(int AErgebnis) override;
 
-    QLabel *LabelEdit1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    TRadioGroup *RadioGroup1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    QLabel *SuchtextLabel = nullptr;
+    QLineEdit *SuchtextEdit = nullptr;
+    TRadioGroup *RichtungGruppe = nullptr;
+    QCheckBox *GrossKleinKasten = nullptr;
+    QPushButton *OkKnopf = nullptr;
+    QPushButton *AbbrechenKnopf = nullptr;
     // Holds the field, the direction and the case box; the buttons stay below it, in view.
     TRollBereich *Rolle = nullptr;
-    QTimer *Timer1 = nullptr;
+    QTimer *OkPruefTimer = nullptr;
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -65,7 +65,7 @@ private:
     // below the other across ABreite.
     QSize NebeneinanderAnordnen();
     QSize UntereinanderAnordnen(int ABreite);
-    bool InRadioGroup1(const QWidget *AControl) const;
+    bool InRichtungGruppe(const QWidget *AControl) const;
 
     QString MerkEdit;
     bool MerkGrossKleinS = false;

@@ -18,35 +18,37 @@ constexpr int KnopfBreite = 125;
 }
 
 QSize TSuchenForm::NebeneinanderAnordnen() {
-    const int CheckHoehe = GetControlHeight(CheckBox1->font(), CheckBox1);
+    const int CheckHoehe = GetControlHeight(GrossKleinKasten->font(), GrossKleinKasten);
     // The label's own measure of its caption, without the accelerator mark.
-    const int W = LabelEdit1->sizeHint().width();
-    const int LabelHoehe = GetControlHeight(LabelEdit1->font(), LabelEdit1);
-    const int EditHoehe = GetControlHeight(Edit1->font(), Edit1);
+    const int W = SuchtextLabel->sizeHint().width();
+    const int LabelHoehe = GetControlHeight(SuchtextLabel->font(), SuchtextLabel);
+    const int EditHoehe = GetControlHeight(SuchtextEdit->font(), SuchtextEdit);
 
-    Edit1->setGeometry(10 + W + 5, 10, 3 * W, EditHoehe);
-    LabelEdit1->setGeometry(10, Edit1->y() + (EditHoehe - LabelHoehe) / 2, W, LabelHoehe);
-    RadioGroup1->setGeometry(Edit1->x() + Edit1->width() + 10, Edit1->y(), 2 * W, 4 * EditHoehe);
-    const int GruppeUnten = RadioGroup1->y() + RadioGroup1->height();
-    CheckBox1->setGeometry(10, GruppeUnten - CheckHoehe, W + 5 + Edit1->width(), CheckHoehe);
-    return {RadioGroup1->x() + RadioGroup1->width() + 10, GruppeUnten + 10};
+    SuchtextEdit->setGeometry(10 + W + 5, 10, 3 * W, EditHoehe);
+    SuchtextLabel->setGeometry(10, SuchtextEdit->y() + (EditHoehe - LabelHoehe) / 2, W, LabelHoehe);
+    RichtungGruppe->setGeometry(SuchtextEdit->x() + SuchtextEdit->width() + 10, SuchtextEdit->y(),
+                                2 * W, 4 * EditHoehe);
+    const int GruppeUnten = RichtungGruppe->y() + RichtungGruppe->height();
+    GrossKleinKasten->setGeometry(10, GruppeUnten - CheckHoehe, W + 5 + SuchtextEdit->width(),
+                                  CheckHoehe);
+    return {RichtungGruppe->x() + RichtungGruppe->width() + 10, GruppeUnten + 10};
 }
 
 QSize TSuchenForm::UntereinanderAnordnen(int ABreite) {
     const int Breite = ABreite - 20;
-    LabelEdit1->setGeometry(10, 10, std::min(LabelEdit1->sizeHint().width(), Breite),
-                            GetControlHeight(LabelEdit1->font(), LabelEdit1));
-    Edit1->setGeometry(10, LabelEdit1->y() + LabelEdit1->height(), Breite,
-                       GetControlHeight(Edit1->font(), Edit1));
-    CheckBox1->setGeometry(10, Edit1->y() + Edit1->height() + 10, Breite,
-                           GetControlHeight(CheckBox1->font(), CheckBox1));
-    RadioGroup1->setGeometry(10, CheckBox1->y() + CheckBox1->height() + 10, Breite,
-                             4 * Edit1->height());
-    return {ABreite, RadioGroup1->y() + RadioGroup1->height() + 10};
+    SuchtextLabel->setGeometry(10, 10, std::min(SuchtextLabel->sizeHint().width(), Breite),
+                               GetControlHeight(SuchtextLabel->font(), SuchtextLabel));
+    SuchtextEdit->setGeometry(10, SuchtextLabel->y() + SuchtextLabel->height(), Breite,
+                              GetControlHeight(SuchtextEdit->font(), SuchtextEdit));
+    GrossKleinKasten->setGeometry(10, SuchtextEdit->y() + SuchtextEdit->height() + 10, Breite,
+                                  GetControlHeight(GrossKleinKasten->font(), GrossKleinKasten));
+    RichtungGruppe->setGeometry(10, GrossKleinKasten->y() + GrossKleinKasten->height() + 10, Breite,
+                                4 * SuchtextEdit->height());
+    return {ABreite, RichtungGruppe->y() + RichtungGruppe->height() + 10};
 }
 
 void TSuchenForm::SchalterEinrichten() {
-    const QList<QPushButton *> Knoepfe = {Button1, Button2};
+    const QList<QPushButton *> Knoepfe = {OkKnopf, AbbrechenKnopf};
     for (QPushButton *Knopf : Knoepfe)
         Knopf->resize(Knopf->width(), GetControlHeight(Knopf->font(), Knopf));
     const QSize Raum = Arbeitsflaeche(this);

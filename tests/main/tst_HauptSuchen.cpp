@@ -22,7 +22,7 @@ void Suchdialog(TSuchenForm &ADialog, const QString &AText, bool AOkS,
     QObject::connect(Antwort, &QTimer::timeout, &ADialog, [&] {
         if (!ADialog.isVisible())
             return;
-        ADialog.Edit1->setText(AText);
+        ADialog.SuchtextEdit->setText(AText);
         AOkS ? ADialog.accept() : ADialog.reject();
     });
     Antwort->start();
@@ -86,7 +86,7 @@ private slots:
         F->MenuSuchenWeiter->trigger();
         QCOMPARE(P->Texte().size(), 2);
         // With case told apart "müller" is in no entry.
-        F->SuchenForm->CheckBox1->setChecked(true);
+        F->SuchenForm->GrossKleinKasten->setChecked(true);
         F->SetItemIndex(0);
         F->SuchenStarten(false);
         QCOMPARE(P->Texte().last(), SucheEndeText);
@@ -95,8 +95,8 @@ private slots:
 
     void RueckwaertsUndNotizen() {
         Beispielbuch();
-        F->SuchenForm->Edit1->setText("ahorn");
-        F->SuchenForm->RadioGroup1->SetItemIndex(1);
+        F->SuchenForm->SuchtextEdit->setText("ahorn");
+        F->SuchenForm->RichtungGruppe->SetItemIndex(1);
         F->SetItemIndex(3);
         F->SuchenStarten(true);
         QCOMPARE(F->ItemIndex(), 2);
@@ -125,7 +125,7 @@ private slots:
         D.Add(Eintrag("Ziel"));
         Oeffnen(BuchDatei("gleich.zwd", D));
         F->SetItemIndex(0);
-        F->SuchenForm->Edit1->setText("Ziel");
+        F->SuchenForm->SuchtextEdit->setText("Ziel");
         // Sorted by first name: "Anna" first, then the three identical entries.
         for (int Erwartet : {1, 2, 3}) {
             F->SuchenStarten(true);

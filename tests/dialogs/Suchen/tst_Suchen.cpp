@@ -51,19 +51,19 @@ class TSuchenTest : public QObject {
     // Confirms the search for Anna, backward, with case told apart.
     void AnnaRueckwaerts() {
         const int Ergebnis = Modal([this] {
-            QTest::keyClicks(F->Edit1, "Anna");
-            F->RadioGroup1->SetItemIndex(1);
-            F->CheckBox1->setChecked(true);
-            QTRY_VERIFY(F->Button1->isEnabled());
-            QTest::keyClick(F->Edit1, Qt::Key_Return);
+            QTest::keyClicks(F->SuchtextEdit, "Anna");
+            F->RichtungGruppe->SetItemIndex(1);
+            F->GrossKleinKasten->setChecked(true);
+            QTRY_VERIFY(F->OkKnopf->isEnabled());
+            QTest::keyClick(F->SuchtextEdit, Qt::Key_Return);
         });
         QCOMPARE(Ergebnis, int(QDialog::Accepted));
     }
 
     void Werte(const QString &AText, int ARichtung, bool AGrossKlein) {
-        QCOMPARE(F->Edit1->text(), AText);
-        QCOMPARE(F->RadioGroup1->ItemIndex(), ARichtung);
-        QCOMPARE(F->CheckBox1->isChecked(), AGrossKlein);
+        QCOMPARE(F->SuchtextEdit->text(), AText);
+        QCOMPARE(F->RichtungGruppe->ItemIndex(), ARichtung);
+        QCOMPARE(F->GrossKleinKasten->isChecked(), AGrossKlein);
     }
 
 private slots:
@@ -86,30 +86,30 @@ private slots:
         QVERIFY(Zeigen());
         QCOMPARE(F->windowTitle(), QStringLiteral("Suchen"));
         Werte(QString(), 0, false);
-        QVERIFY(!F->Button1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), F->Edit1);
+        QVERIFY(!F->OkKnopf->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), F->SuchtextEdit);
         // Enter does nothing while OK is disabled.
-        QTest::keyClick(F->Edit1, Qt::Key_Return);
+        QTest::keyClick(F->SuchtextEdit, Qt::Key_Return);
         QVERIFY(F->isVisible());
     }
 
     void OkFreigabe() {
         QVERIFY(Zeigen());
-        QTest::keyClicks(F->Edit1, "  ");
-        QTRY_VERIFY(F->Button1->isEnabled());
-        F->Edit1->clear();
-        QTRY_VERIFY(!F->Button1->isEnabled());
+        QTest::keyClicks(F->SuchtextEdit, "  ");
+        QTRY_VERIFY(F->OkKnopf->isEnabled());
+        F->SuchtextEdit->clear();
+        QTRY_VERIFY(!F->OkKnopf->isEnabled());
     }
 
     void OkBehaeltWerte() {
         AnnaRueckwaerts();
         Werte(QStringLiteral("Anna"), 1, true);
-        QVERIFY(!F->Timer1->isActive());
+        QVERIFY(!F->OkPruefTimer->isActive());
         // The next showing offers the old text selected, so that typing replaces it.
         QVERIFY(Zeigen());
-        QCOMPARE(F->Edit1->selectedText(), QStringLiteral("Anna"));
+        QCOMPARE(F->SuchtextEdit->selectedText(), QStringLiteral("Anna"));
         Werte(QStringLiteral("Anna"), 1, true);
-        QVERIFY(F->Button1->isEnabled());
+        QVERIFY(F->OkKnopf->isEnabled());
     }
 
     void AbbrechenStelltZurueck_data() {
@@ -122,20 +122,20 @@ private slots:
         QFETCH(int, Weg);
         AnnaRueckwaerts();
         const int Ergebnis = Modal([this, Weg] {
-            F->Edit1->clear();
-            QTest::keyClicks(F->Edit1, "Berg");
-            F->RadioGroup1->SetItemIndex(0);
-            F->CheckBox1->setChecked(false);
+            F->SuchtextEdit->clear();
+            QTest::keyClicks(F->SuchtextEdit, "Berg");
+            F->RichtungGruppe->SetItemIndex(0);
+            F->GrossKleinKasten->setChecked(false);
             if (Weg == 0)
-                QTest::mouseClick(F->Button2, Qt::LeftButton);
+                QTest::mouseClick(F->AbbrechenKnopf, Qt::LeftButton);
             else if (Weg == 1)
-                QTest::keyClick(F->Edit1, Qt::Key_Escape);
+                QTest::keyClick(F->SuchtextEdit, Qt::Key_Escape);
             else
                 F->close();
         });
         QCOMPARE(Ergebnis, int(QDialog::Rejected));
         Werte(QStringLiteral("Anna"), 1, true);
-        QVERIFY(!F->Timer1->isActive());
+        QVERIFY(!F->OkPruefTimer->isActive());
     }
 
     // Tab walks the window; only entering the text field or the direction group speaks, and moving
@@ -143,28 +143,28 @@ private slots:
     void TabFolgeUndSprache() {
         QVERIFY(Zeigen());
         QCOMPARE(Gesprochen(), QStringList{"Suchtext:"});
-        QTest::keyClicks(F->Edit1, "Anna");
-        QTRY_VERIFY(F->Button1->isEnabled());
-        QRadioButton *Vorwaerts = F->RadioGroup1->Items()[0];
-        QRadioButton *Rueckwaerts = F->RadioGroup1->Items()[1];
+        QTest::keyClicks(F->SuchtextEdit, "Anna");
+        QTRY_VERIFY(F->OkKnopf->isEnabled());
+        QRadioButton *Vorwaerts = F->RichtungGruppe->Items()[0];
+        QRadioButton *Rueckwaerts = F->RichtungGruppe->Items()[1];
         const auto Taste = [](Qt::Key ATaste) {
             QTest::keyClick(QApplication::focusWidget(), ATaste);
             return QApplication::focusWidget();
         };
-        QCOMPARE(Taste(Qt::Key_Tab), F->CheckBox1);
+        QCOMPARE(Taste(Qt::Key_Tab), F->GrossKleinKasten);
         QCOMPARE(Gesprochen(), QStringList());
         QCOMPARE(Taste(Qt::Key_Tab), Vorwaerts);
         QCOMPARE(Gesprochen(), QStringList{"Richtung:"});
         QCOMPARE(Taste(Qt::Key_Down), Rueckwaerts);
-        QCOMPARE(F->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(F->RichtungGruppe->ItemIndex(), 1);
         QCOMPARE(Gesprochen(), QStringList());
-        QCOMPARE(Taste(Qt::Key_Tab), F->Button1);
-        QCOMPARE(Taste(Qt::Key_Tab), F->Button2);
+        QCOMPARE(Taste(Qt::Key_Tab), F->OkKnopf);
+        QCOMPARE(Taste(Qt::Key_Tab), F->AbbrechenKnopf);
         QCOMPARE(Gesprochen(), QStringList());
-        QCOMPARE(Taste(Qt::Key_Tab), F->Edit1);
+        QCOMPARE(Taste(Qt::Key_Tab), F->SuchtextEdit);
         QCOMPARE(Gesprochen(), QStringList{"Suchtext:"});
-        QCOMPARE(Taste(Qt::Key_Backtab), F->Button2);
-        QCOMPARE(Taste(Qt::Key_Backtab), F->Button1);
+        QCOMPARE(Taste(Qt::Key_Backtab), F->AbbrechenKnopf);
+        QCOMPARE(Taste(Qt::Key_Backtab), F->OkKnopf);
         QCOMPARE(Taste(Qt::Key_Backtab), Rueckwaerts);
         QCOMPARE(Gesprochen(), QStringList{"Richtung:"});
     }
@@ -174,15 +174,15 @@ private slots:
         QVERIFY(Zeigen());
         QCOMPARE(Gesprochen(), QStringList{"Suchtext:"});
         QVERIFY(AnderesFensterDazwischen(F.get()));
-        QCOMPARE(F->focusWidget(), F->Edit1);
+        QCOMPARE(F->focusWidget(), F->SuchtextEdit);
         QCOMPARE(Gesprochen(), QStringList());
     }
 
     void OhneScreenReader() {
         GlobalScreenReaderFront.reset();
         QVERIFY(Zeigen());
-        QTest::keyClick(F->Edit1, Qt::Key_Tab);
-        QTest::keyClick(F->CheckBox1, Qt::Key_Tab);
+        QTest::keyClick(F->SuchtextEdit, Qt::Key_Tab);
+        QTest::keyClick(F->GrossKleinKasten, Qt::Key_Tab);
         QCOMPARE(Gesprochen(), QStringList());
     }
 
@@ -191,17 +191,17 @@ private slots:
         const auto Name = [](QWidget *AControl) {
             return QAccessible::queryAccessibleInterface(AControl)->text(QAccessible::Name);
         };
-        QCOMPARE(Name(F->Edit1), QStringLiteral("Suchtext:"));
-        QCOMPARE(Name(F->RadioGroup1), QStringLiteral("Richtung:"));
-        QCOMPARE(F->LabelEdit1->buddy(), F->Edit1);
+        QCOMPARE(Name(F->SuchtextEdit), QStringLiteral("Suchtext:"));
+        QCOMPARE(Name(F->RichtungGruppe), QStringLiteral("Richtung:"));
+        QCOMPARE(F->SuchtextLabel->buddy(), F->SuchtextEdit);
         for (QWidget *Control :
-             QList<QWidget *>{F->CheckBox1, F->RadioGroup1->Items()[0], F->RadioGroup1->Items()[1],
-                              F->Button1, F->Button2})
+             QList<QWidget *>{F->GrossKleinKasten, F->RichtungGruppe->Items()[0],
+                              F->RichtungGruppe->Items()[1], F->OkKnopf, F->AbbrechenKnopf})
             QVERIFY2(!Name(Control).isEmpty(), qPrintable(Control->objectName()));
         // The label's accelerator moves to the text field.
-        F->Button2->setFocus();
-        QTest::keyClick(F->Button2, Qt::Key_S, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), F->Edit1);
+        F->AbbrechenKnopf->setFocus();
+        QTest::keyClick(F->AbbrechenKnopf, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), F->SuchtextEdit);
     }
 
     // Too wide for the screen side by side: the controls one below the other across the work
@@ -211,11 +211,11 @@ private slots:
                               Qt::white);
         QVERIFY(Zeigen());
         QVERIFY(F->screen()->availableGeometry().contains(F->frameGeometry()));
-        QCOMPARE(F->Edit1->x(), F->LabelEdit1->x());
-        QVERIFY(F->Edit1->y() > F->LabelEdit1->geometry().bottom());
-        QVERIFY(F->CheckBox1->y() > F->Edit1->geometry().bottom());
-        QVERIFY(F->RadioGroup1->y() > F->CheckBox1->geometry().bottom());
-        for (QPushButton *Knopf : {F->Button1, F->Button2}) {
+        QCOMPARE(F->SuchtextEdit->x(), F->SuchtextLabel->x());
+        QVERIFY(F->SuchtextEdit->y() > F->SuchtextLabel->geometry().bottom());
+        QVERIFY(F->GrossKleinKasten->y() > F->SuchtextEdit->geometry().bottom());
+        QVERIFY(F->RichtungGruppe->y() > F->GrossKleinKasten->geometry().bottom());
+        for (QPushButton *Knopf : {F->OkKnopf, F->AbbrechenKnopf}) {
             QVERIFY(Knopf->width() >= Knopf->sizeHint().width());
             QVERIFY(F->rect().contains(Knopf->geometry()));
         }
@@ -232,30 +232,30 @@ private slots:
         F->SchriftartZuweisen(Schrift, Qt::darkBlue, Hintergrund);
         QVERIFY(Zeigen());
         const int Zeile = QFontMetrics(Schrift).height();
-        const int W = F->LabelEdit1->width();
-        QVERIFY(W >= F->LabelEdit1->sizeHint().width());
+        const int W = F->SuchtextLabel->width();
+        QVERIFY(W >= F->SuchtextLabel->sizeHint().width());
 
-        const QRect Feld = F->Edit1->geometry();
+        const QRect Feld = F->SuchtextEdit->geometry();
         QCOMPARE(Feld, QRect(10 + W + 5, 10, 3 * W, Zeile + 8));
-        QCOMPARE(F->LabelEdit1->x(), 10);
-        QVERIFY(qAbs(F->LabelEdit1->geometry().center().y() - Feld.center().y()) <= 1);
-        const QRect Gruppe = F->RadioGroup1->geometry();
+        QCOMPARE(F->SuchtextLabel->x(), 10);
+        QVERIFY(qAbs(F->SuchtextLabel->geometry().center().y() - Feld.center().y()) <= 1);
+        const QRect Gruppe = F->RichtungGruppe->geometry();
         QCOMPARE(Gruppe, QRect(Feld.right() + 1 + 10, 10, 2 * W, 4 * (Zeile + 8)));
-        for (QRadioButton *Knopf : F->RadioGroup1->Items()) {
-            QVERIFY(F->RadioGroup1->rect().contains(Knopf->geometry()));
+        for (QRadioButton *Knopf : F->RichtungGruppe->Items()) {
+            QVERIFY(F->RichtungGruppe->rect().contains(Knopf->geometry()));
             QVERIFY(Knopf->height() >= Zeile);
         }
-        QCOMPARE(F->CheckBox1->geometry(),
+        QCOMPARE(F->GrossKleinKasten->geometry(),
                  QRect(10, Gruppe.bottom() + 1 - (Zeile + 8), W + 5 + 3 * W, Zeile + 8));
 
         // Two buttons with equal gaps before, between and after them, 10 below the group.
         const int Breite = Gruppe.right() + 1 + 10;
         QCOMPARE(F->size(), QSize(Breite, Gruppe.bottom() + 1 + 10 + Zeile + 12 + 10));
         const int Abstand = (Breite - 250) / 3;
-        QCOMPARE(F->Button1->geometry(), QRect(Abstand, Gruppe.bottom() + 11, 125, Zeile + 12));
-        QCOMPARE(F->Button2->geometry(),
+        QCOMPARE(F->OkKnopf->geometry(), QRect(Abstand, Gruppe.bottom() + 11, 125, Zeile + 12));
+        QCOMPARE(F->AbbrechenKnopf->geometry(),
                  QRect(2 * Abstand + 125, Gruppe.bottom() + 11, 125, Zeile + 12));
-        QCOMPARE(F->Button1->font().pointSize(), Punkte);
+        QCOMPARE(F->OkKnopf->font().pointSize(), Punkte);
 
         // Centred on the screen, or at its edge when larger than it.
         const QRect Bildschirm = F->screen()->geometry();
@@ -263,13 +263,13 @@ private slots:
         QCOMPARE(Rahmen.x(), std::max(0, (Bildschirm.width() - Rahmen.width()) / 2 - 1));
         QCOMPARE(Rahmen.y(), std::max(0, (Bildschirm.height() - Rahmen.height()) / 2 - 1));
 
-        for (QWidget *Control :
-             QList<QWidget *>{F->LabelEdit1, F->Edit1, F->RadioGroup1, F->CheckBox1}) {
+        for (QWidget *Control : QList<QWidget *>{F->SuchtextLabel, F->SuchtextEdit,
+                                                 F->RichtungGruppe, F->GrossKleinKasten}) {
             QCOMPARE(Control->font(), Schrift);
             QVERIFY(Control->autoFillBackground());
         }
-        QCOMPARE(F->Edit1->palette().color(QPalette::Base), Hintergrund);
-        QCOMPARE(F->RadioGroup1->palette().color(QPalette::Window), Hintergrund);
+        QCOMPARE(F->SuchtextEdit->palette().color(QPalette::Base), Hintergrund);
+        QCOMPARE(F->RichtungGruppe->palette().color(QPalette::Window), Hintergrund);
     }
 };
 
