@@ -65,7 +65,7 @@ void MissFenster(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabell
                        })));
     ATabelle.Eintragen(
         QStringLiteral("Details text into the viewer"), AAnzahl, Zelle(MedianZeit(ALaeufe, [&] {
-            return Stoppe([&] { Fenster.ReAnsichtForm->RichEdit1->setPlainText(Details); });
+            return Stoppe([&] { Fenster.ReAnsichtForm->DetailsText->setPlainText(Details); });
         })));
     Fenster.SaveDaten.Assign(Fenster.Daten);
 }

@@ -87,7 +87,7 @@ void TForm1::Button2Click() {
             ? QStringLiteral("Details des markierten Eintrags")
             : QStringLiteral("Details aller %1 markierten Einträge").arg(Gruppiert(Anzahl)));
     ReAnsichtForm->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
-    ReAnsichtForm->RichEdit1->setPlainText(GetDetailsText());
+    ReAnsichtForm->DetailsText->setPlainText(GetDetailsText());
     // The viewer works on its own copy of the text: nothing comes back from it.
     ReAnsichtForm->exec();
 }

@@ -21,7 +21,7 @@ public:
     explicit TReAnsichtForm(QWidget *AParent = nullptr);
 
     // How the details command uses the viewer: setWindowTitle, SchriftartZuweisen,
-    // RichEdit1->setPlainText, exec(). The result is always Rejected.
+    // DetailsText->setPlainText, exec(). The result is always Rejected.
     void SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe,
                             const QColor &AHintergrund);
 
@@ -31,18 +31,18 @@ public:
     void SetActiveControl();
 
     // Event handlers.
-    void RichEdit1Change();
-    void Button1Click();
+    void DetailsTextChange();
+    void DruckenKnopfClick();
     void PuSpeichernClick();
-    void PopupMenu1Popup();
+    void TextMenuePopup();
     void PuSeitenumbruchClick();
     void PuSeitenumbruchEntfernenClick();
 
-    QPlainTextEdit *RichEdit1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
+    QPlainTextEdit *DetailsText = nullptr;
+    QPushButton *DruckenKnopf = nullptr;
+    QPushButton *SpeichernKnopf = nullptr;
+    QPushButton *SchliessenKnopf = nullptr;
+    QMenu *TextMenue = nullptr;
     QAction *PuSeitenumbruch = nullptr;
     QAction *PuSeitenumbruchEntfernen = nullptr;
     QAction *PuKopieren = nullptr;
@@ -53,7 +53,7 @@ public:
     QAction *PuDrucken = nullptr;
     QAction *PuSpeichern = nullptr;
     // The save dialog as set up at creation; it keeps the last file name and file type.
-    TDateiDialog SaveDialog1;
+    TDateiDialog SpeichernDialog;
     // The question for a PDF file to print to when there is no printer; keeps the last name.
     TDateiDialog PdfDialog;
     QPointer<QWidget> MerkActiveControl;

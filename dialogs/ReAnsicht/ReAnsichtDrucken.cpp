@@ -37,8 +37,8 @@ bool TReAnsichtForm::PdfDateiWaehlen(QPrinter &APrinter) {
     return true;
 }
 
-void TReAnsichtForm::Button1Click() {
-    RichEdit1->setFocus();
+void TReAnsichtForm::DruckenKnopfClick() {
+    DetailsText->setFocus();
     MerkActiveControl = focusWidget();
     QPrinter Printer(QPrinter::HighResolution);
     if (DruckerVorhanden() ? DruckerWaehlen(Printer) : PdfDateiWaehlen(Printer)) {
@@ -47,8 +47,8 @@ void TReAnsichtForm::Button1Click() {
         Printer.setDocName(QStringLiteral("Drucke %1").arg(windowTitle()));
         // Paper is white: text shown white on a dark background goes out in black.
         const QColor Farbe =
-            LesbareTextFarbe(RichEdit1->palette().color(QPalette::Text), Qt::white);
-        if (!TextDrucken(Printer, Volltext(), RichEdit1->font(), Farbe) &&
+            LesbareTextFarbe(DetailsText->palette().color(QPalette::Text), Qt::white);
+        if (!TextDrucken(Printer, Volltext(), DetailsText->font(), Farbe) &&
             !Printer.outputFileName().isEmpty())
             DateiFehler(Printer.outputFileName());
     }

@@ -17,20 +17,20 @@ constexpr int KnopfBreite = 125;
 }
 
 void TReAnsichtForm::SchalterEinrichten() {
-    const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
-    for (QPushButton *Knopf : {Button1, Button2, Button3})
+    const int KnopfHoehe = GetControlHeight(DruckenKnopf->font(), DruckenKnopf);
+    for (QPushButton *Knopf : {DruckenKnopf, SpeichernKnopf, SchliessenKnopf})
         Knopf->resize(Knopf->width(), KnopfHoehe);
     // The frame is known once the window was shown; the outer width is the screen's.
     const QRect Bildschirm = screen()->geometry();
     const QSize Rahmen = frameGeometry().size() - geometry().size();
     const int Breite = Bildschirm.width() - Rahmen.width();
 
-    const QList<QPushButton *> Knoepfe = {Button1, Button2, Button3};
+    const QList<QPushButton *> Knoepfe = {DruckenKnopf, SpeichernKnopf, SchliessenKnopf};
     const int KnoepfeHoehe = KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite);
     const int TextHoehe =
         std::min(15 * KnopfHoehe, Arbeitsflaeche(this).height() - KnoepfeHoehe - 3 * 10);
-    RichEdit1->setGeometry(10, 10, Breite - 20, std::max(KnopfHoehe, TextHoehe));
-    const int KnopfOben = RichEdit1->geometry().bottom() + 1 + 10;
+    DetailsText->setGeometry(10, 10, Breite - 20, std::max(KnopfHoehe, TextHoehe));
+    const int KnopfOben = DetailsText->geometry().bottom() + 1 + 10;
     setFixedSize(Breite, KnopfOben + KnoepfeHoehe + 10);
     KnopfZeilenSetzen(Knoepfe, Breite, KnopfBreite, KnopfOben);
 

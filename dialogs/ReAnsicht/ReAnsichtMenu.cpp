@@ -16,16 +16,16 @@ constexpr QChar Seitenumbruch = QChar(12);
 }
 
 void TReAnsichtForm::MenuAnlegen() {
-    PopupMenu1 = new QMenu(this);
+    TextMenue = new QMenu(this);
     const auto Eintrag = [this](QAction *&AAktion, const QString &ACaption, QKeySequence ATaste,
                                 auto AAusfuehren) {
-        AAktion = PopupMenu1->addAction(ACaption);
+        AAktion = TextMenue->addAction(ACaption);
         AAktion->setShortcut(ATaste);
         AAktion->setShortcutVisibleInContextMenu(true);
         // The keys act while the text has the focus. The text handles the clipboard, undo and
         // select-all keys itself; the others come to the entry.
         AAktion->setShortcutContext(Qt::WidgetShortcut);
-        RichEdit1->addAction(AAktion);
+        DetailsText->addAction(AAktion);
         QAction *Aktion = AAktion;
         connect(AAktion, &QAction::triggered, this, [this, Aktion, AAusfuehren] {
             // A key does not open the menu, so the menu's rule is asked here as well.
@@ -38,37 +38,37 @@ void TReAnsichtForm::MenuAnlegen() {
     Eintrag(PuSeitenumbruchEntfernen, QStringLiteral("Seitenumbrüche entfernen"), QKeySequence(),
             [this] { PuSeitenumbruchEntfernenClick(); });
     Eintrag(PuKopieren, QStringLiteral("Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C),
-            [this] { RichEdit1->copy(); });
+            [this] { DetailsText->copy(); });
     Eintrag(PuAusschneiden, QStringLiteral("Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X),
-            [this] { RichEdit1->cut(); });
+            [this] { DetailsText->cut(); });
     Eintrag(PuEinfuegen, QStringLiteral("Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V),
-            [this] { RichEdit1->paste(); });
+            [this] { DetailsText->paste(); });
     Eintrag(PuAllesMarkieren, QStringLiteral("Alles &markieren"),
-            QKeySequence(Qt::CTRL | Qt::Key_A), [this] { RichEdit1->selectAll(); });
+            QKeySequence(Qt::CTRL | Qt::Key_A), [this] { DetailsText->selectAll(); });
     Eintrag(PuRueck, QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-            [this] { RichEdit1->undo(); });
+            [this] { DetailsText->undo(); });
     Eintrag(PuDrucken, QStringLiteral("&Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-            [this] { Button1Click(); });
+            [this] { DruckenKnopfClick(); });
     Eintrag(PuSpeichern, QStringLiteral("Speichern &unter…"), QKeySequence(Qt::CTRL | Qt::Key_U),
             [this] { PuSpeichernClick(); });
 
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &TReAnsichtForm::PopupMenu1Popup);
+    connect(TextMenue, &QMenu::aboutToShow, this, &TReAnsichtForm::TextMenuePopup);
     // Outside the open menu every key stays live; its command asks the rule itself.
-    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
-        for (QAction *Aktion : PopupMenu1->actions())
+    connect(TextMenue, &QMenu::aboutToHide, this, [this] {
+        for (QAction *Aktion : TextMenue->actions())
             Aktion->setEnabled(true);
     });
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint APos) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(APos)); });
+    DetailsText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DetailsText, &QWidget::customContextMenuRequested, this,
+            [this](QPoint APos) { TextMenue->popup(DetailsText->viewport()->mapToGlobal(APos)); });
 }
 
 bool TReAnsichtForm::Erlaubt(const QAction *AEintrag) const {
-    const QTextDocument *Dokument = RichEdit1->document();
+    const QTextDocument *Dokument = DetailsText->document();
     if (AEintrag == PuSeitenumbruchEntfernen)
         return !Dokument->find(QString(Seitenumbruch)).isNull();
     if (AEintrag == PuKopieren || AEintrag == PuAusschneiden)
-        return RichEdit1->textCursor().hasSelection();
+        return DetailsText->textCursor().hasSelection();
     if (AEintrag == PuEinfuegen) {
         const QMimeData *Ablage = QGuiApplication::clipboard()->mimeData();
         return Ablage && Ablage->hasText();
@@ -82,13 +82,13 @@ bool TReAnsichtForm::Erlaubt(const QAction *AEintrag) const {
     return true;
 }
 
-void TReAnsichtForm::PopupMenu1Popup() {
-    for (QAction *Aktion : PopupMenu1->actions())
+void TReAnsichtForm::TextMenuePopup() {
+    for (QAction *Aktion : TextMenue->actions())
         Aktion->setEnabled(Erlaubt(Aktion));
 }
 
 void TReAnsichtForm::PuSeitenumbruchClick() {
-    RichEdit1->insertPlainText(QString(Seitenumbruch));
+    DetailsText->insertPlainText(QString(Seitenumbruch));
 }
 
 void TReAnsichtForm::PuSeitenumbruchEntfernenClick() {
@@ -97,10 +97,10 @@ void TReAnsichtForm::PuSeitenumbruchEntfernenClick() {
                             TKnopf::Ja | TKnopf::Nein) != TKnopf::Ja)
         return;
     // Through a cursor, so that undo can bring the page breaks back.
-    QTextCursor Cursor(RichEdit1->document());
+    QTextCursor Cursor(DetailsText->document());
     Cursor.select(QTextCursor::Document);
     Cursor.insertText(Volltext().remove(Seitenumbruch));
-    RichEdit1->moveCursor(QTextCursor::Start);
+    DetailsText->moveCursor(QTextCursor::Start);
     Plattform().Meldung(this, TMeldungsArt::Information,
                         QStringLiteral("Es wurden alle Seitenumbrüche entfernt!"), TKnopf::Ok);
 }

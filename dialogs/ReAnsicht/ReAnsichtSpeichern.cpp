@@ -23,14 +23,15 @@ TTextFormat FormatZuTyp(int AFilterIndex) {
 
 void TReAnsichtForm::PuSpeichernClick() {
     MerkActiveControl = focusWidget();
-    if (const auto Wahl = Plattform().DateiDialog(this, SaveDialog1)) {
-        SaveDialog1.FileName = Wahl->FileName;
-        SaveDialog1.FilterIndex = Wahl->FilterIndex;
-        RichEdit1->setFocus();
+    if (const auto Wahl = Plattform().DateiDialog(this, SpeichernDialog)) {
+        SpeichernDialog.FileName = Wahl->FileName;
+        SpeichernDialog.FilterIndex = Wahl->FilterIndex;
+        DetailsText->setFocus();
         const TTextFormat Format = FormatZuTyp(Wahl->FilterIndex);
         std::optional<TRtfSchrift> Schrift;
         if (Format == tfRtf)
-            Schrift = TRtfSchrift{RichEdit1->font(), RichEdit1->palette().color(QPalette::Text)};
+            Schrift =
+                TRtfSchrift{DetailsText->font(), DetailsText->palette().color(QPalette::Text)};
         if (!SpeichereText(Wahl->FileName, Volltext(), Format, Schrift))
             DateiFehler(Wahl->FileName);
     }

@@ -48,8 +48,8 @@ TGezeigt Ansicht(TReAnsichtForm &AAnsicht, const std::function<void()> &AAusloes
     QObject::connect(Antwort, &QTimer::timeout, &AAnsicht, [&] {
         if (!AAnsicht.isVisible())
             return;
-        G = {true, AAnsicht.windowTitle(), AAnsicht.RichEdit1->toPlainText(),
-             AAnsicht.RichEdit1->font(), AAnsicht.RichEdit1->palette().color(QPalette::Base)};
+        G = {true, AAnsicht.windowTitle(), AAnsicht.DetailsText->toPlainText(),
+             AAnsicht.DetailsText->font(), AAnsicht.DetailsText->palette().color(QPalette::Base)};
         AAnsicht.reject();
     });
     Antwort->start();

@@ -16,7 +16,7 @@ bool TPruefAnsicht::DruckerWaehlen(QPrinter &APrinter) {
 }
 
 bool TReAnsichtTestBasis::Zeigen(const QString &AText) {
-    F->RichEdit1->setPlainText(AText);
+    F->DetailsText->setPlainText(AText);
     F->show();
     F->activateWindow();
     return QTest::qWaitForWindowActive(F.get());

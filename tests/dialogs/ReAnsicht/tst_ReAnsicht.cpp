@@ -26,19 +26,19 @@ class TReAnsichtTest : public TReAnsichtTestBasis {
 
     // The captions of the context menu's entries that the menu's opening leaves enabled.
     QStringList Aktiv() {
-        F->PopupMenu1Popup();
+        F->TextMenuePopup();
         QStringList Namen;
-        for (const QAction *Aktion : F->PopupMenu1->actions())
+        for (const QAction *Aktion : F->TextMenue->actions())
             if (Aktion->isEnabled())
                 Namen << Aktion->text();
         return Namen;
     }
 
     void Markiere(int AAnfang, int AEnde) {
-        QTextCursor Cursor = F->RichEdit1->textCursor();
+        QTextCursor Cursor = F->DetailsText->textCursor();
         Cursor.setPosition(AAnfang);
         Cursor.setPosition(AEnde, QTextCursor::KeepAnchor);
-        F->RichEdit1->setTextCursor(Cursor);
+        F->DetailsText->setTextCursor(Cursor);
     }
 
 private slots:
@@ -58,33 +58,33 @@ private slots:
         QFETCH(bool, Speichern);
         // At showing and after each change of the text.
         QVERIFY(Zeigen(Text));
-        QCOMPARE(F->Button1->isEnabled(), Drucken);
-        QCOMPARE(F->Button2->isEnabled(), Speichern);
-        F->RichEdit1->setPlainText(QStringLiteral("x"));
-        F->RichEdit1->setPlainText(Text);
-        QCOMPARE(F->Button1->isEnabled(), Drucken);
-        QCOMPARE(F->Button2->isEnabled(), Speichern);
+        QCOMPARE(F->DruckenKnopf->isEnabled(), Drucken);
+        QCOMPARE(F->SpeichernKnopf->isEnabled(), Speichern);
+        F->DetailsText->setPlainText(QStringLiteral("x"));
+        F->DetailsText->setPlainText(Text);
+        QCOMPARE(F->DruckenKnopf->isEnabled(), Drucken);
+        QCOMPARE(F->SpeichernKnopf->isEnabled(), Speichern);
     }
 
     void ZeigenSetztCursorFokusUndVergisstUndo() {
         QVERIFY(Zeigen(QStringLiteral("alt")));
-        QTest::keyClicks(F->RichEdit1, QStringLiteral("xy"));
+        QTest::keyClicks(F->DetailsText, QStringLiteral("xy"));
         F->hide();
         QVERIFY(Zeigen(QStringLiteral("neuer Text")));
-        QCOMPARE(F->RichEdit1->textCursor().position(), 0);
-        QCOMPARE(F->focusWidget(), F->RichEdit1);
-        QVERIFY(!F->RichEdit1->document()->isUndoAvailable());
+        QCOMPARE(F->DetailsText->textCursor().position(), 0);
+        QCOMPARE(F->focusWidget(), F->DetailsText);
+        QVERIFY(!F->DetailsText->document()->isUndoAvailable());
         QVERIFY(!Aktiv().contains(F->PuRueck->text()));
     }
 
     void KontextmenueEintraege() {
         QVERIFY(Zeigen(QString()));
-        QCOMPARE(F->PopupMenu1->actions(),
+        QCOMPARE(F->TextMenue->actions(),
                  QList<QAction *>({F->PuSeitenumbruch, F->PuSeitenumbruchEntfernen, F->PuKopieren,
                                    F->PuAusschneiden, F->PuEinfuegen, F->PuAllesMarkieren,
                                    F->PuRueck, F->PuDrucken, F->PuSpeichern}));
         QStringList Texte;
-        for (const QAction *Aktion : F->PopupMenu1->actions())
+        for (const QAction *Aktion : F->TextMenue->actions())
             Texte << Aktion->text() + QLatin1Char('|') + Aktion->shortcut().toString();
         QCOMPARE(Texte, QStringList({"&Seitenumbruch einfügen|Ctrl+S", "Seitenumbrüche entfernen|",
                                      "Kopieren|Ctrl+C", "Ausschneiden|Ctrl+X", "Einfügen|Ctrl+V",
@@ -99,12 +99,12 @@ private slots:
 
         // Text with a page break, a selection and an edit to undo: everything.
         QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-        QTest::keyClicks(F->RichEdit1, QStringLiteral("ab"));
+        QTest::keyClicks(F->DetailsText, QStringLiteral("ab"));
         F->PuSeitenumbruchClick();
         Markiere(0, 1);
         QCOMPARE(Aktiv().size(), 9);
         // Only blanks and a page break: no printing.
-        F->RichEdit1->setPlainText(QStringLiteral(" ") + FF);
+        F->DetailsText->setPlainText(QStringLiteral(" ") + FF);
         QVERIFY(!Aktiv().contains(F->PuDrucken->text()));
         QVERIFY(Aktiv().contains(F->PuSpeichern->text()));
     }
@@ -113,13 +113,13 @@ private slots:
         QVERIFY(Zeigen(QStringLiteral("eins zwei")));
         Markiere(0, 4);
         F->PuAusschneiden->trigger();
-        QCOMPARE(F->RichEdit1->toPlainText(), QStringLiteral(" zwei"));
+        QCOMPARE(F->DetailsText->toPlainText(), QStringLiteral(" zwei"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eins"));
         F->PuEinfuegen->trigger();
         F->PuEinfuegen->trigger();
-        QCOMPARE(F->RichEdit1->toPlainText(), QStringLiteral("einseins zwei"));
+        QCOMPARE(F->DetailsText->toPlainText(), QStringLiteral("einseins zwei"));
         F->PuRueck->trigger();
-        QCOMPARE(F->RichEdit1->toPlainText(), QStringLiteral("eins zwei"));
+        QCOMPARE(F->DetailsText->toPlainText(), QStringLiteral("eins zwei"));
         F->PuAllesMarkieren->trigger();
         F->PuKopieren->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eins zwei"));
@@ -140,8 +140,8 @@ private slots:
         QFETCH(QString, Ergebnis);
         QVERIFY(Zeigen(QStringLiteral("abcdef")));
         Markiere(Anfang, Ende);
-        QTest::keyClick(F->RichEdit1, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(F->RichEdit1->toPlainText(), Ergebnis);
+        QTest::keyClick(F->DetailsText, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(F->DetailsText->toPlainText(), Ergebnis);
         QVERIFY(P->Dialoge.isEmpty());
     }
 
@@ -155,16 +155,16 @@ private slots:
 
         P->Antworten = {TKnopf::Nein};
         F->PuSeitenumbruchEntfernen->trigger();
-        QCOMPARE(F->RichEdit1->document()->toRawText(), Text);
+        QCOMPARE(F->DetailsText->document()->toRawText(), Text);
         QCOMPARE(P->Texte(), QStringList({"Sollen alle Seitenumbrüche entfernt werden?"}));
 
         P->Meldungen.clear();
         P->Antworten = {TKnopf::Ja};
-        F->RichEdit1->moveCursor(QTextCursor::End);
+        F->DetailsText->moveCursor(QTextCursor::End);
         F->PuSeitenumbruchEntfernen->trigger();
-        QCOMPARE(F->RichEdit1->document()->toRawText(),
+        QCOMPARE(F->DetailsText->document()->toRawText(),
                  QStringLiteral("ab\u00A0\u2028") + Absatz + "c");
-        QCOMPARE(F->RichEdit1->textCursor().position(), 0);
+        QCOMPARE(F->DetailsText->textCursor().position(), 0);
         QCOMPARE(P->Meldungen.size(), 2);
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Bestaetigung);
         QCOMPARE(P->Meldungen[0].Knoepfe, TKnopf::Ja | TKnopf::Nein);
@@ -176,30 +176,30 @@ private slots:
     // A key does not open the menu, yet a command that the menu would disable does nothing.
     void GesperrterBefehlPerTasteTutNichts() {
         QVERIFY(Zeigen(QStringLiteral(" ")));
-        QTest::keyClick(F->RichEdit1, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(F->DetailsText, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(F->DruckDialoge, 0);
         QVERIFY(P->Meldungen.isEmpty());
-        F->RichEdit1->clear();
-        QTest::keyClick(F->RichEdit1, Qt::Key_U, Qt::ControlModifier);
+        F->DetailsText->clear();
+        QTest::keyClick(F->DetailsText, Qt::Key_U, Qt::ControlModifier);
         QVERIFY(P->Dialoge.isEmpty());
     }
 
     void EscapeUndSchliessenBeendenMitAbbruch() {
         QVERIFY(Zeigen(QStringLiteral("Text")));
-        QTest::keyClick(F->RichEdit1, Qt::Key_Escape);
+        QTest::keyClick(F->DetailsText, Qt::Key_Escape);
         QVERIFY(!F->isVisible());
         QCOMPARE(F->result(), int(QDialog::Rejected));
         QVERIFY(Zeigen(QStringLiteral("Text")));
-        F->Button3->click();
+        F->SchliessenKnopf->click();
         QVERIFY(!F->isVisible());
         QCOMPARE(F->result(), int(QDialog::Rejected));
     }
 
     void TabVerlaesstDenText() {
         QVERIFY(Zeigen(QStringLiteral("Text")));
-        QTest::keyClick(F->RichEdit1, Qt::Key_Tab);
-        QCOMPARE(F->RichEdit1->toPlainText(), QStringLiteral("Text"));
-        QCOMPARE(QApplication::focusWidget(), F->Button1);
+        QTest::keyClick(F->DetailsText, Qt::Key_Tab);
+        QCOMPARE(F->DetailsText->toPlainText(), QStringLiteral("Text"));
+        QCOMPARE(QApplication::focusWidget(), F->DruckenKnopf);
     }
 
     void LayoutAusDerSchrift_data() {
@@ -211,15 +211,15 @@ private slots:
         F->SchriftartZuweisen(QFont(QStringLiteral("DejaVu Sans"), Punkte), Qt::black, Qt::white);
         QVERIFY(Zeigen(QStringLiteral("Text")));
         const QRect Bildschirm = F->screen()->geometry();
-        const int H = GetControlHeight(F->Button1->font(), F->Button1);
+        const int H = GetControlHeight(F->DruckenKnopf->font(), F->DruckenKnopf);
         QCOMPARE(F->frameGeometry().width(), Bildschirm.width());
         QCOMPARE(F->frameGeometry().left(), 0);
-        QCOMPARE(F->RichEdit1->geometry(), QRect(10, 10, F->width() - 20, 15 * H));
+        QCOMPARE(F->DetailsText->geometry(), QRect(10, 10, F->width() - 20, 15 * H));
         const int g = (F->width() - 3 * 125) / 4;
         const int Oben = 10 + 15 * H + 10;
-        QCOMPARE(F->Button1->geometry(), QRect(g, Oben, 125, H));
-        QCOMPARE(F->Button2->geometry(), QRect(2 * g + 125, Oben, 125, H));
-        QCOMPARE(F->Button3->geometry(), QRect(3 * g + 250, Oben, 125, H));
+        QCOMPARE(F->DruckenKnopf->geometry(), QRect(g, Oben, 125, H));
+        QCOMPARE(F->SpeichernKnopf->geometry(), QRect(2 * g + 125, Oben, 125, H));
+        QCOMPARE(F->SchliessenKnopf->geometry(), QRect(3 * g + 250, Oben, 125, H));
         QCOMPARE(F->height(), Oben + H + 10);
         const int Top = (Bildschirm.height() - F->frameGeometry().height()) / 2 - 1;
         QCOMPARE(F->frameGeometry().top(), std::max(0, Top));
@@ -231,19 +231,19 @@ private slots:
         F->SchriftartZuweisen(QFont(QStringLiteral("DejaVu Sans"), 72), Qt::black, Qt::white);
         QVERIFY(Zeigen(QStringLiteral("Text")));
         QVERIFY(F->screen()->availableGeometry().contains(F->frameGeometry()));
-        for (QPushButton *Knopf : {F->Button1, F->Button2, F->Button3}) {
+        for (QPushButton *Knopf : {F->DruckenKnopf, F->SpeichernKnopf, F->SchliessenKnopf}) {
             QVERIFY(Knopf->width() >= Knopf->sizeHint().width());
             QVERIFY(F->rect().contains(Knopf->geometry()));
-            QVERIFY(Knopf->y() > F->RichEdit1->geometry().bottom());
+            QVERIFY(Knopf->y() > F->DetailsText->geometry().bottom());
         }
     }
 
     void SchriftUndFarben() {
         QVERIFY(Zeigen(QStringLiteral("Text")));
-        QCOMPARE(F->RichEdit1->font().family(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(F->RichEdit1->palette().color(QPalette::Text), QColor(Qt::darkBlue));
-        QCOMPARE(F->RichEdit1->palette().color(QPalette::Base), QColor(Qt::yellow));
-        QCOMPARE(F->Button1->font().pointSize(), 12);
+        QCOMPARE(F->DetailsText->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(F->DetailsText->palette().color(QPalette::Text), QColor(Qt::darkBlue));
+        QCOMPARE(F->DetailsText->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(F->DruckenKnopf->font().pointSize(), 12);
     }
 
     void ZugaenglicheNamen() {

@@ -43,9 +43,9 @@ private slots:
         const QString Unicode = Dir.filePath(QStringLiteral("u.rtf"));
         // The file type decides the format, not the extension.
         P->DateiAntworten = {TDateiWahl{Rtf, 1}, TDateiWahl{Ansi, 2}, TDateiWahl{Unicode, 3}};
-        F->Button2->click();
-        F->Button2->click();
-        F->Button2->click();
+        F->SpeichernKnopf->click();
+        F->SpeichernKnopf->click();
+        F->SpeichernKnopf->click();
 
         const QByteArray RtfInhalt = Lesen(Rtf);
         QVERIFY2(RtfInhalt.startsWith("{\\rtf1\\ansi\\ansicpg1252"), RtfInhalt.constData());
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(Zeigen(QStringLiteral("a\u00A0b\u2028c\u0080\nd")));
         const QString Pfad = Dir.filePath(QStringLiteral("zeichen"));
         P->DateiAntworten = {TDateiWahl{Pfad, Typ}};
-        F->Button2->click();
+        F->SpeichernKnopf->click();
         QVERIFY2(Lesen(Pfad).endsWith(Inhalt), Lesen(Pfad).toHex(' ').constData());
         if (Typ != 1)
             QCOMPARE(Lesen(Pfad), Inhalt);
@@ -104,28 +104,28 @@ private slots:
     void FokusNachDemSpeichern() {
         QVERIFY(Zeigen(Text));
         P->DateiAntworten = {TDateiWahl{Dir.filePath(QStringLiteral("a.txt")), 2}, std::nullopt};
-        F->Button2->setFocus();
-        F->Button2->click();
-        QCOMPARE(QApplication::focusWidget(), F->Button2);
-        F->RichEdit1->setFocus();
-        QTest::keyClick(F->RichEdit1, Qt::Key_U, Qt::ControlModifier);
+        F->SpeichernKnopf->setFocus();
+        F->SpeichernKnopf->click();
+        QCOMPARE(QApplication::focusWidget(), F->SpeichernKnopf);
+        F->DetailsText->setFocus();
+        QTest::keyClick(F->DetailsText, Qt::Key_U, Qt::ControlModifier);
         QCOMPARE(P->Dialoge.size(), 2);
-        QCOMPARE(QApplication::focusWidget(), F->RichEdit1);
-        QCOMPARE(F->RichEdit1->toPlainText(), QString(Text).replace(QLatin1String("\r\n"), "\n"));
+        QCOMPARE(QApplication::focusWidget(), F->DetailsText);
+        QCOMPARE(F->DetailsText->toPlainText(), QString(Text).replace(QLatin1String("\r\n"), "\n"));
     }
 
     void SpeichernInFehlendenOrdner() {
         QVERIFY(Zeigen(Text));
         const QString Pfad = Dir.filePath(QStringLiteral("fehlt/d.txt"));
         P->DateiAntworten = {TDateiWahl{Pfad, 2}};
-        F->Button2->click();
+        F->SpeichernKnopf->click();
         QCOMPARE(P->Meldungen.size(), 1);
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
         QCOMPARE(P->Meldungen[0].Text,
                  QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!")
                      .arg(QDir::toNativeSeparators(Pfad)));
         QVERIFY(F->isVisible());
-        QVERIFY(F->RichEdit1->toPlainText().startsWith(QStringLiteral("Anna Bär")));
+        QVERIFY(F->DetailsText->toPlainText().startsWith(QStringLiteral("Anna Bär")));
     }
 
     // A write-protected file is refused by the dialog, which then takes the next name.
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(QFile::setPermissions(Fest, QFile::ReadOwner));
         QVERIFY(Zeigen(Text));
         P->DateiAntworten = {TDateiWahl{Fest, 2}, TDateiWahl{Frei, 2}};
-        F->Button2->click();
+        F->SpeichernKnopf->click();
         QCOMPARE(P->Texte(), QStringList{SchreibgeschuetztText(Fest)});
         QCOMPARE(Lesen(Fest), QByteArray("alt"));
         QVERIFY(QFile::exists(Frei));
@@ -174,8 +174,8 @@ private slots:
         if (Antwort == TKnopf::Ja)
             P->DateiAntworten = {Datei.isEmpty() ? std::nullopt
                                                  : std::optional(TDateiWahl{Pfad, 1})};
-        F->Button1->setFocus();
-        F->Button1->click();
+        F->DruckenKnopf->setFocus();
+        F->DruckenKnopf->click();
 
         QStringList Texte = {"Es ist kein Drucker installiert!\r\nSoll der Text in eine "
                              "PDF-Datei gedruckt werden?"};
@@ -191,7 +191,7 @@ private slots:
             QVERIFY(P->Dialoge[0].UeberschreibFrage);
         }
         QCOMPARE(Seiten(Lesen(Pfad)), Anzahl);
-        QCOMPARE(QApplication::focusWidget(), F->RichEdit1);
+        QCOMPARE(QApplication::focusWidget(), F->DetailsText);
     }
 
     void DruckenSeitenFolgenDenSeitenumbruechen_data() {
@@ -212,8 +212,8 @@ private slots:
         QVERIFY(Zeigen(Inhalt));
         F->PdfDatei = Dir.filePath(QStringLiteral("druck.pdf"));
         QFile::remove(F->PdfDatei);
-        F->Button1->setFocus();
-        F->Button1->click();
+        F->DruckenKnopf->setFocus();
+        F->DruckenKnopf->click();
         QCOMPARE(F->DruckDialoge, 1);
         const QByteArray Pdf = Lesen(F->PdfDatei);
         if (Anzahl > 0)
@@ -226,20 +226,20 @@ private slots:
         for (const QChar Zeichen : Titel)
             Utf16Be.append(char(Zeichen.unicode() >> 8)).append(char(Zeichen.unicode() & 0xFF));
         QVERIFY(Pdf.contains(Utf16Be));
-        QCOMPARE(QApplication::focusWidget(), F->RichEdit1);
+        QCOMPARE(QApplication::focusWidget(), F->DetailsText);
     }
 
     void DruckdialogAbgebrochen() {
         QVERIFY(Zeigen(Text));
-        F->Button1->click();
+        F->DruckenKnopf->click();
         QCOMPARE(F->DruckDialoge, 1);
         QVERIFY(P->Meldungen.isEmpty());
-        QCOMPARE(QApplication::focusWidget(), F->RichEdit1);
+        QCOMPARE(QApplication::focusWidget(), F->DetailsText);
     }
 
     void DruckenPerTaste() {
         QVERIFY(Zeigen(Text));
-        QTest::keyClick(F->RichEdit1, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(F->DetailsText, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(F->DruckDialoge, 1);
     }
 };
