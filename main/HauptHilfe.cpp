@@ -55,7 +55,7 @@ void TForm1::MenuHilfeTastenClick() {
     for (const QAction *Menu : menuBar()->actions())
         if (Menu->menu())
             Menuleiste << Menu->menu();
-    const QString Text = Tastenhilfe({Menuleiste, NeuForm->PuMenu1, ReAnsichtForm->TextMenue});
+    const QString Text = Tastenhilfe({Menuleiste, NeuForm->FeldMenue, ReAnsichtForm->TextMenue});
     if (!TastenhilfeForm)
         TastenhilfeForm = new TAenderungenForm(this);
     TastenhilfeForm->TextZeigen(QStringLiteral("Tastaturbefehle - Zettelwerk"),

@@ -87,19 +87,20 @@ TNeuForm::TNeuForm(QWidget *AParent) : QDialog(AParent) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     Rolle = new TRollBereich(this);
     QWidget *Inhalt = Rolle->Inhalt();
-    for (TZeilenEdit **Edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8})
+    for (TZeilenEdit **Edit : {&VornameEdit, &NachnameEdit, &StrasseEdit, &OrtEdit, &LandEdit,
+                               &TelefonEdit, &EmailEdit, &InternetEdit})
         *Edit = new TZeilenEdit(EditMaxLen, Inhalt);
-    RichEdit1 = new TInfosEdit(InfosMaxLen, Inhalt);
-    for (QLabel **Label : {&LabelEdit1, &LabelEdit2, &LabelEdit3, &LabelEdit4, &LabelEdit5,
-                           &LabelEdit6, &LabelEdit7, &LabelEdit8, &LabelRe1})
+    InfosEdit = new TInfosEdit(InfosMaxLen, Inhalt);
+    for (QLabel **Label : {&VornameLabel, &NachnameLabel, &StrasseLabel, &OrtLabel, &LandLabel,
+                           &TelefonLabel, &EmailLabel, &InternetLabel, &InfosLabel})
         *Label = new QLabel(Inhalt);
-    Button1 = new QPushButton(this);
-    Button2 = new QPushButton(this);
-    Button3 = new QPushButton(this);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &TNeuForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+    OkKnopf = new QPushButton(this);
+    LeerenKnopf = new QPushButton(this);
+    AbbrechenKnopf = new QPushButton(this);
+    OkKnopf->setDefault(true);
+    connect(OkKnopf, &QPushButton::clicked, this, &QDialog::accept);
+    connect(LeerenKnopf, &QPushButton::clicked, this, &TNeuForm::LeerenKnopfClick);
+    connect(AbbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
     MenuAnlegen();
     const auto FeldListe = Felder();
@@ -111,9 +112,9 @@ TNeuForm::TNeuForm(QWidget *AParent) : QDialog(AParent) {
         Control->installEventFilter(this);
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(25);
-    connect(Timer1, &QTimer::timeout, this, &TNeuForm::Timer1Timer);
+    OkPruefTimer = new QTimer(this);
+    OkPruefTimer->setInterval(25);
+    connect(OkPruefTimer, &QTimer::timeout, this, &TNeuForm::OkPruefTimerTimeout);
 
     CaptionZuweisen();
     SetTabOrder();
@@ -121,12 +122,13 @@ TNeuForm::TNeuForm(QWidget *AParent) : QDialog(AParent) {
 }
 
 std::array<TTextFeld *, FeldAnzahl> TNeuForm::Felder() const {
-    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, RichEdit1};
+    return {VornameEdit, NachnameEdit, StrasseEdit,  OrtEdit,  LandEdit,
+            TelefonEdit, EmailEdit,    InternetEdit, InfosEdit};
 }
 
 std::array<QLabel *, FeldAnzahl> TNeuForm::Labels() const {
-    return {LabelEdit1, LabelEdit2, LabelEdit3, LabelEdit4, LabelEdit5,
-            LabelEdit6, LabelEdit7, LabelEdit8, LabelRe1};
+    return {VornameLabel, NachnameLabel, StrasseLabel,  OrtLabel,  LandLabel,
+            TelefonLabel, EmailLabel,    InternetLabel, InfosLabel};
 }
 
 int TNeuForm::FeldNr(const QObject *AObjekt) const {
@@ -146,21 +148,22 @@ void TNeuForm::CaptionZuweisen() {
     const auto LabelListe = Labels();
     for (std::size_t i = 0; i < FeldAnzahl; ++i)
         LabelListe[i]->setText(LabelCaptions[i]);
-    Button1->setText(QStringLiteral("O&K"));
-    Button2->setText(QStringLiteral("Leeren"));
-    Button3->setText(QStringLiteral("&Abbrechen"));
-    Pu1Kopieren->setText(QStringLiteral("&Kopieren"));
-    Pu1Ausschneiden->setText(QStringLiteral("&Ausschneiden"));
-    Pu1Einfuegen->setText(QStringLiteral("&Einfügen"));
-    Pu1Loeschen->setText(QStringLiteral("&Löschen"));
-    Pu1Rueckgaengig->setText(QStringLiteral("&Rückgängig"));
-    Pu1AllesMarkieren->setText(QStringLiteral("Alles &markieren"));
+    OkKnopf->setText(QStringLiteral("O&K"));
+    LeerenKnopf->setText(QStringLiteral("Leeren"));
+    AbbrechenKnopf->setText(QStringLiteral("&Abbrechen"));
+    FeldKopieren->setText(QStringLiteral("&Kopieren"));
+    FeldAusschneiden->setText(QStringLiteral("&Ausschneiden"));
+    FeldEinfuegen->setText(QStringLiteral("&Einfügen"));
+    FeldLoeschen->setText(QStringLiteral("&Löschen"));
+    FeldRueckgaengig->setText(QStringLiteral("&Rückgängig"));
+    FeldAllesMarkieren->setText(QStringLiteral("Alles &markieren"));
 }
 
 // Each row from left to right, then the notes, then the buttons.
 void TNeuForm::SetTabOrder() {
-    const std::array<QWidget *, 12> Reihe = {Edit1, Edit2, Edit3,     Edit4,   Edit5,   Edit6,
-                                             Edit7, Edit8, RichEdit1, Button1, Button2, Button3};
+    const std::array<QWidget *, 12> Reihe = {
+        VornameEdit, NachnameEdit, StrasseEdit, OrtEdit, LandEdit,    TelefonEdit,
+        EmailEdit,   InternetEdit, InfosEdit,   OkKnopf, LeerenKnopf, AbbrechenKnopf};
     for (std::size_t i = 0; i + 1 < Reihe.size(); ++i)
         setTabOrder(Reihe[i], Reihe[i + 1]);
 }
@@ -190,7 +193,7 @@ TDatenRec TNeuForm::GetNeuDatenRec() const {
     for (std::size_t i = 0; i + 1 < FeldAnzahl; ++i)
         *Texte[i] = Getrimmt(FeldListe[i]->Text());
     // Leading blanks and empty lines of the notes are the user's layout; only the end is tidied.
-    DatenRec.Infos = RechtsGetrimmt(RichEdit1->Text());
+    DatenRec.Infos = RechtsGetrimmt(InfosEdit->Text());
     return DatenRec;
 }
 
@@ -210,10 +213,10 @@ void TNeuForm::FormShow() {
     // Forgetting the undo steps resets a line edit's selection, so it comes first.
     ClearUndos();
     FLetztesFeld = nullptr;
-    Edit1->setFocus();
-    Edit1->selectAll();
+    VornameEdit->setFocus();
+    VornameEdit->selectAll();
     // OK follows the fields from the start, not only after the first tick.
-    Timer1Timer();
+    OkPruefTimerTimeout();
 }
 
 void TNeuForm::hideEvent(QHideEvent *AEvent) {
@@ -223,13 +226,14 @@ void TNeuForm::hideEvent(QHideEvent *AEvent) {
 }
 
 void TNeuForm::FormClose() {
-    Timer1->stop();
+    OkPruefTimer->stop();
 }
 
-void TNeuForm::Timer1Timer() {
-    Timer1->stop();
-    Button1->setEnabled(!Getrimmt(Edit1->text()).isEmpty() && !Getrimmt(Edit2->text()).isEmpty());
-    Timer1->start();
+void TNeuForm::OkPruefTimerTimeout() {
+    OkPruefTimer->stop();
+    OkKnopf->setEnabled(!Getrimmt(VornameEdit->text()).isEmpty() &&
+                        !Getrimmt(NachnameEdit->text()).isEmpty());
+    OkPruefTimer->start();
 }
 
 void TNeuForm::done(int AErgebnis) {
@@ -245,8 +249,8 @@ bool TNeuForm::FormCloseQuery() {
         return false;
     if (!DatenRef || DatenRef->FindDatenRecNr(GetNeuDatenRec()) == -1)
         return true;
-    Edit1->setFocus();
-    Edit1->selectAll();
+    VornameEdit->setFocus();
+    VornameEdit->selectAll();
     Plattform().Meldung(this, TMeldungsArt::Information, EintragExistiertText, TKnopf::Ok);
     return false;
 }
@@ -269,9 +273,9 @@ bool TNeuForm::ZeichenPruefen() {
     return true;
 }
 
-void TNeuForm::Button2Click() {
+void TNeuForm::LeerenKnopfClick() {
     ClearText();
-    Edit1->setFocus();
+    VornameEdit->setFocus();
 }
 
 bool TNeuForm::eventFilter(QObject *AObjekt, QEvent *AEvent) {
@@ -287,8 +291,8 @@ bool TNeuForm::eventFilter(QObject *AObjekt, QEvent *AEvent) {
             if (!Zurueck)
                 EditEnters(Tag(std::size_t(Nr)));
         }
-    } else if (AObjekt == RichEdit1 && AEvent->type() == QEvent::KeyPress) {
-        return RichEdit1KeyPress(static_cast<QKeyEvent *>(AEvent));
+    } else if (AObjekt == InfosEdit && AEvent->type() == QEvent::KeyPress) {
+        return InfosEditKeyPress(static_cast<QKeyEvent *>(AEvent));
     }
     return QDialog::eventFilter(AObjekt, AEvent);
 }
@@ -301,9 +305,9 @@ void TNeuForm::EditEnters(int ATag) {
 }
 
 // Esc in the notes cancels the dialog, as it does in every other control.
-bool TNeuForm::RichEdit1KeyPress(const QKeyEvent *AEvent) {
+bool TNeuForm::InfosEditKeyPress(const QKeyEvent *AEvent) {
     if (AEvent->key() != Qt::Key_Escape || AEvent->modifiers() != Qt::NoModifier)
         return false;
-    Button3->click();
+    AbbrechenKnopf->click();
     return true;
 }

@@ -50,45 +50,45 @@ public:
     void ClearUndos();
 
     // Event handlers.
-    void Timer1Timer();
+    void OkPruefTimerTimeout();
     void EditEnters(int ATag);
-    void Button2Click();
-    void PuMenu1Popup();
+    void LeerenKnopfClick();
+    void FeldMenuePopup();
 
     // A close with the result Accepted happens only when FormCloseQuery lets it.
     void done(int AErgebnis) override;
 
-    QLabel *LabelEdit1 = nullptr;
-    QLabel *LabelEdit2 = nullptr;
-    QLabel *LabelEdit3 = nullptr;
-    QLabel *LabelEdit4 = nullptr;
-    QLabel *LabelEdit5 = nullptr;
-    QLabel *LabelEdit6 = nullptr;
-    QLabel *LabelEdit7 = nullptr;
-    QLabel *LabelEdit8 = nullptr;
-    QLabel *LabelRe1 = nullptr;
-    TZeilenEdit *Edit1 = nullptr;
-    TZeilenEdit *Edit2 = nullptr;
-    TZeilenEdit *Edit3 = nullptr;
-    TZeilenEdit *Edit4 = nullptr;
-    TZeilenEdit *Edit5 = nullptr;
-    TZeilenEdit *Edit6 = nullptr;
-    TZeilenEdit *Edit7 = nullptr;
-    TZeilenEdit *Edit8 = nullptr;
-    TInfosEdit *RichEdit1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
+    QLabel *VornameLabel = nullptr;
+    QLabel *NachnameLabel = nullptr;
+    QLabel *StrasseLabel = nullptr;
+    QLabel *OrtLabel = nullptr;
+    QLabel *LandLabel = nullptr;
+    QLabel *TelefonLabel = nullptr;
+    QLabel *EmailLabel = nullptr;
+    QLabel *InternetLabel = nullptr;
+    QLabel *InfosLabel = nullptr;
+    TZeilenEdit *VornameEdit = nullptr;
+    TZeilenEdit *NachnameEdit = nullptr;
+    TZeilenEdit *StrasseEdit = nullptr;
+    TZeilenEdit *OrtEdit = nullptr;
+    TZeilenEdit *LandEdit = nullptr;
+    TZeilenEdit *TelefonEdit = nullptr;
+    TZeilenEdit *EmailEdit = nullptr;
+    TZeilenEdit *InternetEdit = nullptr;
+    TInfosEdit *InfosEdit = nullptr;
+    QPushButton *OkKnopf = nullptr;
+    QPushButton *LeerenKnopf = nullptr;
+    QPushButton *AbbrechenKnopf = nullptr;
     // Holds the labels and fields; the buttons stay below it, always in view.
     TRollBereich *Rolle = nullptr;
-    QMenu *PuMenu1 = nullptr;
-    QAction *Pu1Kopieren = nullptr;
-    QAction *Pu1Ausschneiden = nullptr;
-    QAction *Pu1Einfuegen = nullptr;
-    QAction *Pu1Loeschen = nullptr;
-    QAction *Pu1Rueckgaengig = nullptr;
-    QAction *Pu1AllesMarkieren = nullptr;
-    QTimer *Timer1 = nullptr;
+    QMenu *FeldMenue = nullptr;
+    QAction *FeldKopieren = nullptr;
+    QAction *FeldAusschneiden = nullptr;
+    QAction *FeldEinfuegen = nullptr;
+    QAction *FeldLoeschen = nullptr;
+    QAction *FeldRueckgaengig = nullptr;
+    QAction *FeldAllesMarkieren = nullptr;
+    QTimer *OkPruefTimer = nullptr;
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -102,7 +102,7 @@ private:
     void FormClose();
     bool FormCloseQuery();
     bool ZeichenPruefen();
-    bool RichEdit1KeyPress(const QKeyEvent *AEvent);
+    bool InfosEditKeyPress(const QKeyEvent *AEvent);
 
     // Places labels and fields across ABreite, the notes reaching down to AUnten where there is
     // room; the height the content needs.

@@ -51,7 +51,7 @@ void TNeuForm::SchalterEinrichten() {
     setFixedSize(Arbeitsflaeche(this));
     const int Breite = width();
 
-    const QList<QPushButton *> Knoepfe = {Button1, Button2, Button3};
+    const QList<QPushButton *> Knoepfe = {OkKnopf, LeerenKnopf, AbbrechenKnopf};
     for (QPushButton *Knopf : Knoepfe)
         Knopf->resize(Knopf->width(), GetControlHeight(Knopf->font(), Knopf));
     const int KnopfOben = height() - KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite) - 10;
@@ -76,17 +76,17 @@ int TNeuForm::Anordnen(int ABreite, int AUnten) {
         QLabel *RechtsLabel;
         TZeilenEdit *Rechts;
     };
-    const std::array<TZeile, 4> Zeilen = {{{LabelEdit1, Edit1, LabelEdit2, Edit2},
-                                           {LabelEdit3, Edit3, LabelEdit4, Edit4},
-                                           {LabelEdit5, Edit5, LabelEdit6, Edit6},
-                                           {LabelEdit7, Edit7, LabelEdit8, Edit8}}};
-    const int L = GroessteBreite({LabelEdit1, LabelEdit3, LabelEdit5, LabelEdit7});
-    const int R = GroessteBreite({LabelEdit2, LabelEdit4, LabelEdit6, LabelEdit8});
+    const std::array<TZeile, 4> Zeilen = {{{VornameLabel, VornameEdit, NachnameLabel, NachnameEdit},
+                                           {StrasseLabel, StrasseEdit, OrtLabel, OrtEdit},
+                                           {LandLabel, LandEdit, TelefonLabel, TelefonEdit},
+                                           {EmailLabel, EmailEdit, InternetLabel, InternetEdit}}};
+    const int L = GroessteBreite({VornameLabel, StrasseLabel, LandLabel, EmailLabel});
+    const int R = GroessteBreite({NachnameLabel, OrtLabel, TelefonLabel, InternetLabel});
     const int W = (ABreite - L - R - 40) / 2;
-    const int MindestBreite = MindestFeldBreite(Edit1);
+    const int MindestBreite = MindestFeldBreite(VornameEdit);
     // The notes show at least three lines and never end above their label's foot.
     const int InfosMindestens =
-        std::max(LabelHoehe(LabelRe1), 3 * QFontMetrics(RichEdit1->font()).lineSpacing() + 8);
+        std::max(LabelHoehe(InfosLabel), 3 * QFontMetrics(InfosEdit->font()).lineSpacing() + 8);
     int Oben = 10;
 
     if (W >= MindestBreite) {
@@ -103,10 +103,10 @@ int TNeuForm::Anordnen(int ABreite, int AUnten) {
             LabelSetzen(Zeile.RechtsLabel, RechtsLabel, Oben, Hoehe);
             Oben += Hoehe + 10;
         }
-        LabelRe1->setGeometry(10, Oben, LabelBreite(LabelRe1), LabelHoehe(LabelRe1));
-        RichEdit1->setGeometry(LinksFeld, Oben, ABreite - LinksFeld - 10,
+        InfosLabel->setGeometry(10, Oben, LabelBreite(InfosLabel), LabelHoehe(InfosLabel));
+        InfosEdit->setGeometry(LinksFeld, Oben, ABreite - LinksFeld - 10,
                                std::max(AUnten - Oben, InfosMindestens));
-        return RichEdit1->geometry().bottom() + 1 + 10;
+        return InfosEdit->geometry().bottom() + 1 + 10;
     }
 
     // Too narrow for that: each label above its field, in two columns where both fit, else in
@@ -130,11 +130,11 @@ int TNeuForm::Anordnen(int ABreite, int AUnten) {
             Oben = Setzen(Zeile.RechtsLabel, Zeile.Rechts, 10, Oben);
         }
     }
-    LabelRe1->setGeometry(10, Oben, std::min(LabelBreite(LabelRe1), ABreite - 20),
-                          LabelHoehe(LabelRe1));
-    Oben += LabelRe1->height();
-    RichEdit1->setGeometry(10, Oben, ABreite - 20, std::max(AUnten - Oben, InfosMindestens));
-    return RichEdit1->geometry().bottom() + 1 + 10;
+    InfosLabel->setGeometry(10, Oben, std::min(LabelBreite(InfosLabel), ABreite - 20),
+                            LabelHoehe(InfosLabel));
+    Oben += InfosLabel->height();
+    InfosEdit->setGeometry(10, Oben, ABreite - 20, std::max(AUnten - Oben, InfosMindestens));
+    return InfosEdit->geometry().bottom() + 1 + 10;
 }
 
 void TNeuForm::FensterEinrichten() {

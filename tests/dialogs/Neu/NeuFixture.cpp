@@ -17,8 +17,8 @@ TDatenRec TNeuTestBasis::Eintrag(const QString &AVorname, const QString &ANachna
 }
 
 std::array<TTextFeld *, FeldAnzahl> TNeuTestBasis::Felder() const {
-    return {F->Edit1, F->Edit2, F->Edit3, F->Edit4,    F->Edit5,
-            F->Edit6, F->Edit7, F->Edit8, F->RichEdit1};
+    return {F->VornameEdit, F->NachnameEdit, F->StrasseEdit,  F->OrtEdit,  F->LandEdit,
+            F->TelefonEdit, F->EmailEdit,    F->InternetEdit, F->InfosEdit};
 }
 
 bool TNeuTestBasis::Zeigen() {

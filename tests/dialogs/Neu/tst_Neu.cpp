@@ -41,12 +41,12 @@ private slots:
         QFETCH(QString, Nachname);
         QFETCH(bool, Frei);
         QVERIFY(Zeigen());
-        QVERIFY(!F->Button1->isEnabled());
-        F->Edit1->insert(Vorname);
-        F->Edit2->insert(Nachname);
-        QTRY_COMPARE(F->Button1->isEnabled(), Frei);
+        QVERIFY(!F->OkKnopf->isEnabled());
+        F->VornameEdit->insert(Vorname);
+        F->NachnameEdit->insert(Nachname);
+        QTRY_COMPARE(F->OkKnopf->isEnabled(), Frei);
         // Enter in a one-line field presses OK, and only while it is enabled.
-        QTest::keyClick(F->Edit3, Qt::Key_Return);
+        QTest::keyClick(F->StrasseEdit, Qt::Key_Return);
         QCOMPARE(F->isVisible(), !Frei);
         if (Frei)
             QCOMPARE(F->GetNeuDatenRec(), Eintrag(Vorname.trimmed(), Nachname));
@@ -73,9 +73,9 @@ private slots:
         F->SetNeuDatenRec(Eingabe);
         F->DatenRef = &Buch;
         QVERIFY(Zeigen());
-        F->Edit3->setFocus();
-        QTRY_VERIFY(F->Button1->isEnabled());
-        QTest::keyClick(F->Edit3, Qt::Key_Return);
+        F->StrasseEdit->setFocus();
+        QTRY_VERIFY(F->OkKnopf->isEnabled());
+        QTest::keyClick(F->StrasseEdit, Qt::Key_Return);
         QCOMPARE(F->isVisible(), !Angenommen);
         if (Angenommen) {
             QCOMPARE(F->result(), int(QDialog::Accepted));
@@ -85,10 +85,10 @@ private slots:
         QCOMPARE(P->Texte(), QStringList{EintragExistiert});
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Information);
         QCOMPARE(P->Meldungen[0].Knoepfe, TKnoepfe(TKnopf::Ok));
-        QCOMPARE(F->focusWidget(), F->Edit1);
-        QCOMPARE(F->Edit1->selectedText(), Eingabe.Vorname);
-        QCOMPARE(F->Edit1->text(), Eingabe.Vorname);
-        QCOMPARE(F->RichEdit1->Text(), Eingabe.Infos);
+        QCOMPARE(F->focusWidget(), F->VornameEdit);
+        QCOMPARE(F->VornameEdit->selectedText(), Eingabe.Vorname);
+        QCOMPARE(F->VornameEdit->text(), Eingabe.Vorname);
+        QCOMPARE(F->InfosEdit->Text(), Eingabe.Infos);
     }
 
     void FremdeZeichen_data() {
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(P->Meldungen[0].Knoepfe, TKnoepfe(TKnopf::Ok));
         QCOMPARE(F->focusWidget(), Felder()[Feld]->Control());
         const QString Markiert = Feld == 8
-                                     ? F->RichEdit1->textCursor().selectedText()
+                                     ? F->InfosEdit->textCursor().selectedText()
                                      : static_cast<QLineEdit *>(F->focusWidget())->selectedText();
         QCOMPARE(Markiert, Zeichen);
     }
@@ -144,8 +144,8 @@ private slots:
         QTest::addColumn<int>("Feld");
         QTest::addColumn<int>("Taste");
         QTest::addColumn<int>("Ergebnis");
-        QTest::newRow("Enter in Edit3") << 2 << int(Qt::Key_Return) << int(QDialog::Accepted);
-        QTest::newRow("Esc in Edit5") << 4 << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("Enter in StrasseEdit") << 2 << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Esc in LandEdit") << 4 << int(Qt::Key_Escape) << int(QDialog::Rejected);
         QTest::newRow("Esc in den Infos") << 8 << int(Qt::Key_Escape) << int(QDialog::Rejected);
     }
     void ModalSchliessen() {
@@ -161,16 +161,16 @@ private slots:
             QTest::keyClick(Control, Qt::Key(Taste));
         });
         QCOMPARE(Gezeigt, Ergebnis);
-        QVERIFY(!F->Timer1->isActive());
+        QVERIFY(!F->OkPruefTimer->isActive());
         QCOMPARE(F->GetNeuDatenRec(), Eintrag("Anna", "Berg", "Zeile"));
     }
 
     void EnterInDenInfosBeginntZeile() {
         QVERIFY(Zeigen());
-        F->RichEdit1->setFocus();
-        QTest::keyClicks(F->RichEdit1, "a");
-        QTest::keyClick(F->RichEdit1, Qt::Key_Return);
-        QTest::keyClicks(F->RichEdit1, "b");
+        F->InfosEdit->setFocus();
+        QTest::keyClicks(F->InfosEdit, "a");
+        QTest::keyClick(F->InfosEdit, Qt::Key_Return);
+        QTest::keyClicks(F->InfosEdit, "b");
         QVERIFY(F->isVisible());
         QCOMPARE(F->GetNeuDatenRec().Infos, QStringLiteral("a\r\nb"));
     }
@@ -181,14 +181,14 @@ private slots:
             *Text = QStringLiteral("x");
         F->SetNeuDatenRec(Voll);
         QVERIFY(Zeigen());
-        F->Edit6->setFocus();
-        QTRY_VERIFY(F->Button1->isEnabled());
-        QTest::mouseClick(F->Button2, Qt::LeftButton);
+        F->TelefonEdit->setFocus();
+        QTRY_VERIFY(F->OkKnopf->isEnabled());
+        QTest::mouseClick(F->LeerenKnopf, Qt::LeftButton);
         QVERIFY(F->isVisible());
         for (TTextFeld *Feld : Felder())
             QCOMPARE(Feld->Text(), QString());
-        QCOMPARE(F->focusWidget(), F->Edit1);
-        QTRY_VERIFY(!F->Button1->isEnabled());
+        QCOMPARE(F->focusWidget(), F->VornameEdit);
+        QTRY_VERIFY(!F->OkKnopf->isEnabled());
     }
 
     // Tab walks every control and comes round again: the notes let Tab through.
@@ -196,9 +196,10 @@ private slots:
         F->SetNeuDatenRec(Eintrag("Anna", "Berg"));
         QVERIFY(Zeigen());
         QCOMPARE(Gesprochen(), QStringList{"Vorname:"});
-        const QList<QWidget *> Folge = {F->Edit2,   F->Edit3,   F->Edit4,   F->Edit5,
-                                        F->Edit6,   F->Edit7,   F->Edit8,   F->RichEdit1,
-                                        F->Button1, F->Button2, F->Button3, F->Edit1};
+        const QList<QWidget *> Folge = {F->NachnameEdit, F->StrasseEdit,    F->OrtEdit,
+                                        F->LandEdit,     F->TelefonEdit,    F->EmailEdit,
+                                        F->InternetEdit, F->InfosEdit,      F->OkKnopf,
+                                        F->LeerenKnopf,  F->AbbrechenKnopf, F->VornameEdit};
         QList<QWidget *> Erreicht;
         for (int i = 0; i < Folge.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -208,11 +209,11 @@ private slots:
         QCOMPARE(Gesprochen(),
                  (QStringList{"Nachname:", "Straße/Hausnummer:", "Postleitzahl/Ort:", "Land:",
                               "Telefon/Fax:", "E-Mail:", "Internet:", "Infos:", "Vorname:"}));
-        F->Button1->setFocus();
-        QTest::keyClick(F->Button1, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), F->RichEdit1);
-        QTest::keyClick(F->RichEdit1, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), F->Edit8);
+        F->OkKnopf->setFocus();
+        QTest::keyClick(F->OkKnopf, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), F->InfosEdit);
+        QTest::keyClick(F->InfosEdit, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), F->InternetEdit);
         QCOMPARE(Gesprochen(), (QStringList{"Infos:", "Internet:"}));
     }
 
@@ -221,14 +222,14 @@ private slots:
         QVERIFY(Zeigen());
         QCOMPARE(Gesprochen(), QStringList{"Vorname:"});
         QVERIFY(AnderesFensterDazwischen(F.get()));
-        QCOMPARE(F->focusWidget(), F->Edit1);
+        QCOMPARE(F->focusWidget(), F->VornameEdit);
         QCOMPARE(Gesprochen(), QStringList());
     }
 
     void NamenUndTasten() {
         const std::array<QLabel *, FeldAnzahl> Labels = {
-            F->LabelEdit1, F->LabelEdit2, F->LabelEdit3, F->LabelEdit4, F->LabelEdit5,
-            F->LabelEdit6, F->LabelEdit7, F->LabelEdit8, F->LabelRe1};
+            F->VornameLabel, F->NachnameLabel, F->StrasseLabel,  F->OrtLabel,  F->LandLabel,
+            F->TelefonLabel, F->EmailLabel,    F->InternetLabel, F->InfosLabel};
         QVERIFY(Zeigen());
         for (std::size_t i = 0; i < FeldAnzahl; ++i) {
             QWidget *Control = Felder()[i]->Control();
@@ -238,11 +239,11 @@ private slots:
             // Alt with the letter after "&" moves to the field.
             const QString Caption = Labels[i]->text();
             const QChar Taste = Caption.at(Caption.indexOf(QLatin1Char('&')) + 1).toUpper();
-            F->Button3->setFocus();
-            QTest::keyClick(F->Button3, Taste.toLatin1(), Qt::AltModifier);
+            F->AbbrechenKnopf->setFocus();
+            QTest::keyClick(F->AbbrechenKnopf, Taste.toLatin1(), Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), Control);
         }
-        for (QPushButton *Knopf : {F->Button1, F->Button2, F->Button3})
+        for (QPushButton *Knopf : {F->OkKnopf, F->LeerenKnopf, F->AbbrechenKnopf})
             QVERIFY(
                 !QAccessible::queryAccessibleInterface(Knopf)->text(QAccessible::Name).isEmpty());
     }
@@ -250,51 +251,51 @@ private slots:
     void Kontextmenue() {
         QApplication::clipboard()->clear();
         F->SetNeuDatenRec(Eintrag("Anna", "Berg"));
-        F->Edit3->SetText(QStringLiteral("Hauptstr. 1"));
+        F->StrasseEdit->SetText(QStringLiteral("Hauptstr. 1"));
         QVERIFY(Zeigen());
         // As the menu does it: the open handler runs before every item.
         const auto Ausloesen = [this](QAction *AAktion) {
-            F->PuMenu1Popup();
+            F->FeldMenuePopup();
             QVERIFY(AAktion->isEnabled());
             AAktion->trigger();
         };
         const auto Frei = [this] {
-            F->PuMenu1Popup();
+            F->FeldMenuePopup();
             QList<bool> An;
-            for (QAction *A : {F->Pu1Kopieren, F->Pu1Ausschneiden, F->Pu1Einfuegen, F->Pu1Loeschen,
-                               F->Pu1Rueckgaengig, F->Pu1AllesMarkieren})
+            for (QAction *A : {F->FeldKopieren, F->FeldAusschneiden, F->FeldEinfuegen,
+                               F->FeldLoeschen, F->FeldRueckgaengig, F->FeldAllesMarkieren})
                 An << A->isEnabled();
             return An;
         };
-        F->Edit3->setFocus();
-        F->Edit3->deselect();
+        F->StrasseEdit->setFocus();
+        F->StrasseEdit->deselect();
         QCOMPARE(Frei(), (QList<bool>{false, false, false, false, false, true}));
 
-        F->Edit3->setSelection(0, 5);
+        F->StrasseEdit->setSelection(0, 5);
         QCOMPARE(Frei(), (QList<bool>{true, true, false, true, false, true}));
-        Ausloesen(F->Pu1Ausschneiden);
-        QCOMPARE(F->Edit3->text(), QStringLiteral("str. 1"));
+        Ausloesen(F->FeldAusschneiden);
+        QCOMPARE(F->StrasseEdit->text(), QStringLiteral("str. 1"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Haupt"));
         QCOMPARE(Frei(), (QList<bool>{false, false, true, false, true, true}));
-        Ausloesen(F->Pu1Rueckgaengig);
-        QCOMPARE(F->Edit3->text(), QStringLiteral("Hauptstr. 1"));
+        Ausloesen(F->FeldRueckgaengig);
+        QCOMPARE(F->StrasseEdit->text(), QStringLiteral("Hauptstr. 1"));
 
         // The items act on the field with the focus, the notes included.
-        F->RichEdit1->setFocus();
+        F->InfosEdit->setFocus();
         QCOMPARE(Frei(), (QList<bool>{false, false, true, false, false, false}));
-        Ausloesen(F->Pu1Einfuegen);
-        Ausloesen(F->Pu1Einfuegen);
-        QCOMPARE(F->RichEdit1->Text(), QStringLiteral("HauptHaupt"));
-        Ausloesen(F->Pu1AllesMarkieren);
-        Ausloesen(F->Pu1Loeschen);
-        QCOMPARE(F->RichEdit1->Text(), QString());
-        QCOMPARE(F->Edit3->text(), QStringLiteral("Hauptstr. 1"));
+        Ausloesen(F->FeldEinfuegen);
+        Ausloesen(F->FeldEinfuegen);
+        QCOMPARE(F->InfosEdit->Text(), QStringLiteral("HauptHaupt"));
+        Ausloesen(F->FeldAllesMarkieren);
+        Ausloesen(F->FeldLoeschen);
+        QCOMPARE(F->InfosEdit->Text(), QString());
+        QCOMPARE(F->StrasseEdit->text(), QStringLiteral("Hauptstr. 1"));
 
         // A new showing forgets what could be undone.
         F->hide();
         QVERIFY(Zeigen());
         for (QWidget *Control :
-             {static_cast<QWidget *>(F->Edit3), static_cast<QWidget *>(F->RichEdit1)}) {
+             {static_cast<QWidget *>(F->StrasseEdit), static_cast<QWidget *>(F->InfosEdit)}) {
             Control->setFocus();
             QVERIFY(!Frei()[4]);
         }

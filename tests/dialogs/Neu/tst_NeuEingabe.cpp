@@ -62,24 +62,24 @@ private slots:
         const QString Lang(200, QLatin1Char('a'));
         F->SetNeuDatenRec(Eintrag(Lang, "Berg"));
         QVERIFY(Zeigen());
-        QCOMPARE(F->Edit1->text(), Lang);
+        QCOMPARE(F->VornameEdit->text(), Lang);
         QCOMPARE(F->GetNeuDatenRec().Vorname, Lang);
-        F->Edit1->end(false);
-        QTest::keyClicks(F->Edit1, "b");
-        QCOMPARE(F->Edit1->text(), Lang);
-        QTest::keyClick(F->Edit1, Qt::Key_Backspace);
-        QTest::keyClicks(F->Edit1, "b");
-        QCOMPARE(F->Edit1->text(), Lang.left(199));
-        F->Edit1->undo();
-        QCOMPARE(F->Edit1->text(), Lang);
+        F->VornameEdit->end(false);
+        QTest::keyClicks(F->VornameEdit, "b");
+        QCOMPARE(F->VornameEdit->text(), Lang);
+        QTest::keyClick(F->VornameEdit, Qt::Key_Backspace);
+        QTest::keyClicks(F->VornameEdit, "b");
+        QCOMPARE(F->VornameEdit->text(), Lang.left(199));
+        F->VornameEdit->undo();
+        QCOMPARE(F->VornameEdit->text(), Lang);
 
         QApplication::clipboard()->setText(QString(200, QLatin1Char('x')));
-        F->Edit2->selectAll();
-        F->Edit2->paste();
-        QCOMPARE(F->Edit2->text(), QString(150, QLatin1Char('x')));
+        F->NachnameEdit->selectAll();
+        F->NachnameEdit->paste();
+        QCOMPARE(F->NachnameEdit->text(), QString(150, QLatin1Char('x')));
         F->ClearText();
-        F->Edit1->paste();
-        QCOMPARE(F->Edit1->text(), QString(150, QLatin1Char('x')));
+        F->VornameEdit->paste();
+        QCOMPARE(F->VornameEdit->text(), QString(150, QLatin1Char('x')));
     }
 
     void InfosGrenzeBeimEinfuegen_data() {
@@ -102,32 +102,32 @@ private slots:
         QFETCH(QString, Danach);
         F->SetNeuDatenRec(Eintrag("Anna", "Berg", Vorher));
         QVERIFY(Zeigen());
-        QCOMPARE(F->RichEdit1->Text(), Vorher);
-        F->RichEdit1->moveCursor(QTextCursor::End);
+        QCOMPARE(F->InfosEdit->Text(), Vorher);
+        F->InfosEdit->moveCursor(QTextCursor::End);
         QApplication::clipboard()->setText(Ablage);
-        F->RichEdit1->paste();
-        QCOMPARE(F->RichEdit1->Text(), Danach);
+        F->InfosEdit->paste();
+        QCOMPARE(F->InfosEdit->Text(), Danach);
         // Undo takes the paste back as one step, never leaving more than fits.
-        F->RichEdit1->undo();
-        QCOMPARE(F->RichEdit1->Text(), Vorher);
+        F->InfosEdit->undo();
+        QCOMPARE(F->InfosEdit->Text(), Vorher);
     }
 
     void InfosGrenzeBeimTippen() {
         const QString X = Infos(65532);
         F->SetNeuDatenRec(Eintrag("Anna", "Berg", X));
         QVERIFY(Zeigen());
-        F->RichEdit1->setFocus();
-        F->RichEdit1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(F->RichEdit1, "a");
-        QTest::keyClick(F->RichEdit1, Qt::Key_Return);
-        QCOMPARE(F->RichEdit1->Text(), X + "a\r\n");
-        QTest::keyClicks(F->RichEdit1, "b");
-        QTest::keyClick(F->RichEdit1, Qt::Key_Return);
-        QCOMPARE(F->RichEdit1->Text(), X + "a\r\n");
+        F->InfosEdit->setFocus();
+        F->InfosEdit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(F->InfosEdit, "a");
+        QTest::keyClick(F->InfosEdit, Qt::Key_Return);
+        QCOMPARE(F->InfosEdit->Text(), X + "a\r\n");
+        QTest::keyClicks(F->InfosEdit, "b");
+        QTest::keyClick(F->InfosEdit, Qt::Key_Return);
+        QCOMPARE(F->InfosEdit->Text(), X + "a\r\n");
         // Room made by deleting can be typed into again.
-        QTest::keyClick(F->RichEdit1, Qt::Key_Backspace);
-        QTest::keyClicks(F->RichEdit1, "bc");
-        QCOMPARE(F->RichEdit1->Text(), X + "abc");
+        QTest::keyClick(F->InfosEdit, Qt::Key_Backspace);
+        QTest::keyClicks(F->InfosEdit, "bc");
+        QCOMPARE(F->InfosEdit->Text(), X + "abc");
     }
 };
 
