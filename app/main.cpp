@@ -45,10 +45,11 @@ int main(int argc, char *argv[]) {
         return 0;
     DeutscheUebersetzung(App);
 
-    TForm1 Fenster;
+    THauptfenster Fenster;
     Fenster.StartDatei = Buch;
-    QObject::connect(&Instanz, &TEinzelInstanz::Anfrage, &Fenster, &TForm1::Anfrage);
-    QObject::connect(&Instanz, &TEinzelInstanz::OeffnenAnfrage, &Fenster, &TForm1::OeffnenAnfrage);
+    QObject::connect(&Instanz, &TEinzelInstanz::Anfrage, &Fenster, &THauptfenster::Anfrage);
+    QObject::connect(&Instanz, &TEinzelInstanz::OeffnenAnfrage, &Fenster,
+                     &THauptfenster::OeffnenAnfrage);
     Instanz.Lauschen();
     Fenster.show();
     const int Ergebnis = App.exec();

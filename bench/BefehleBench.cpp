@@ -62,9 +62,9 @@ public:
         // The generator repeats an entry now and then; pasting keeps one of each.
         Verschiedene = int(QSet<TDatenRec>(Buch.Liste.cbegin(), Buch.Liste.cend()).size());
         Fenster.show();
-        Fenster.Timer1->stop(); // no question about an empty book
+        Fenster.LeerbuchFrageTimer->stop(); // no question about an empty book
         // The status line tick is timed on its own.
-        Fenster.Timer0->stop();
+        Fenster.StatusTimer->stop();
         QApplication::processEvents();
         Oeffnen();
         Dateien();
@@ -83,7 +83,7 @@ public:
 
 private:
     QString Datei(const QString &AName) const { return Ordner.filePath(AName); }
-    int Zeilen() const { return Fenster.ListView1->model()->rowCount(); }
+    int Zeilen() const { return Fenster.EintragsListe->model()->rowCount(); }
 
     // Times ABefehl after AVorbereiten, once to warm up, then the median of the runs.
     TZeit Miss(const QString &AZeile, const std::function<void()> &AVorbereiten,
@@ -112,11 +112,11 @@ private:
     // The status line tick: the first after the marks changed works them out, the next ones not.
     void Ticks(const QString &AMarken, const std::function<void()> &AMarkieren) {
         Miss(QStringLiteral("Status line tick, first after marking (%1)").arg(AMarken), AMarkieren,
-             [&] { Fenster.Timer0Timer(); });
+             [&] { Fenster.StatusTimerTimeout(); });
         Miss(
             QStringLiteral("Status line tick, marks unchanged (%1)").arg(AMarken), [] {},
-            [&] { Fenster.Timer0Timer(); });
-        Fenster.Timer0->stop();
+            [&] { Fenster.StatusTimerTimeout(); });
+        Fenster.StatusTimer->stop();
     }
 
     // The book from its file, without a question: what the window holds counts as saved.
@@ -129,10 +129,10 @@ private:
 
     // Marks every ASchritt-th row, at most AHoechstens, as single rows (one block for step 1).
     void MarkiereZeilen(int ASchritt, int AHoechstens) {
-        QItemSelectionModel *Auswahl = Fenster.ListView1->selectionModel();
+        QItemSelectionModel *Auswahl = Fenster.EintragsListe->selectionModel();
         Auswahl->clearSelection();
-        const int LetzteSpalte = Fenster.ListView1->model()->columnCount() - 1;
-        const auto *Modell = Fenster.ListView1->model();
+        const int LetzteSpalte = Fenster.EintragsListe->model()->columnCount() - 1;
+        const auto *Modell = Fenster.EintragsListe->model();
         QItemSelection Auswahlliste;
         if (ASchritt == 1) {
             Auswahlliste.select(Modell->index(0, 0),
@@ -420,7 +420,7 @@ private:
             [&] {
                 if (!Fenster.isVisible()) {
                     Fenster.show();
-                    Fenster.Timer0->stop();
+                    Fenster.StatusTimer->stop();
                 }
                 // Same length as the saved book: the test must compare the entries.
                 BuchNeuOeffnen();
@@ -435,7 +435,7 @@ private:
     const QTemporaryDir &Ordner;
     TBankPlattform &P;
     TTabelle &Tabelle;
-    TForm1 Fenster;
+    THauptfenster Fenster;
     QString BuchDatei;
     int Verschiedene = 0;
     int Zaehler = 0;
@@ -446,9 +446,9 @@ private:
 void Speicher(int AAnzahl, TBankPlattform &P, const QTemporaryDir &AOrdner) {
     const QString Buch = AOrdner.filePath(QStringLiteral("speicher.zwd"));
     Pruefe(ErzeugeBuch(AAnzahl, 1224).SaveToFile(Buch, false), "save the book");
-    TForm1 Fenster;
+    THauptfenster Fenster;
     Fenster.show();
-    Fenster.Timer1->stop();
+    Fenster.LeerbuchFrageTimer->stop();
     QApplication::processEvents();
     const qint64 Leer = ResidentBytes();
     P.Dateien << TDateiWahl{Buch, 1};

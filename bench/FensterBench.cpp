@@ -40,7 +40,7 @@ void MissFenster(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabell
     const QString Datei = AOrdner.filePath(QStringLiteral("fenster.zwd"));
     Pruefe(ErzeugeBuch(AAnzahl, 1224).SaveToFile(Datei, false), "save the book");
 
-    TForm1 Fenster;
+    THauptfenster Fenster;
     Fenster.show();
     QApplication::processEvents();
     ATabelle.Eintragen(QStringLiteral("Open a book (read, sort, refill)"), AAnzahl,
@@ -54,10 +54,10 @@ void MissFenster(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabell
                            Spalte = (Spalte + 1) % int(SortNrAnzahl);
                            return Stoppe([&] { Fenster.SetSortNr(TSortNr(Spalte)); });
                        })));
-    Fenster.ListView1->selectAll();
+    Fenster.EintragsListe->selectAll();
     ATabelle.Eintragen(
         QStringLiteral("Status line tick (all rows marked)"), AAnzahl,
-        Zelle(MedianZeit(ALaeufe, [&] { return Stoppe([&] { Fenster.Timer0Timer(); }); })));
+        Zelle(MedianZeit(ALaeufe, [&] { return Stoppe([&] { Fenster.StatusTimerTimeout(); }); })));
     QString Details;
     ATabelle.Eintragen(QStringLiteral("Details text (all rows marked)"), AAnzahl,
                        Zelle(MedianZeit(ALaeufe, [&] {

@@ -55,11 +55,11 @@ int MindestFeldBreite(const QWidget *AFeld) {
     return 12 * QFontMetrics(AFeld->font()).averageCharWidth() + 8;
 }
 
-int StatusTeilung(int AFormel, int ATextBreite0, int ATextBreite1, int ABreite) {
-    if (ATextBreite0 <= AFormel && ATextBreite1 <= ABreite - AFormel)
+int StatusTeilung(int AFormel, int ATextBreiteLinks, int ATextBreiteRechts, int ABreite) {
+    if (ATextBreiteLinks <= AFormel && ATextBreiteRechts <= ABreite - AFormel)
         return AFormel;
-    const qint64 Summe = qint64(ATextBreite0) + ATextBreite1;
-    return Summe > 0 ? int(qint64(ABreite) * ATextBreite0 / Summe) : AFormel;
+    const qint64 Summe = qint64(ATextBreiteLinks) + ATextBreiteRechts;
+    return Summe > 0 ? int(qint64(ABreite) * ATextBreiteLinks / Summe) : AFormel;
 }
 
 int KnopfZeilenHoehe(const QList<QPushButton *> &AKnoepfe, int ABreite, int AFormelBreite) {

@@ -19,7 +19,7 @@ int MindestFeldBreite(const QWidget *AFeld);
 
 // Where two panels side by side split ABreite: at AFormel while both texts fit so, else in the
 // ratio of the texts' widths.
-int StatusTeilung(int AFormel, int ATextBreite0, int ATextBreite1, int ABreite);
+int StatusTeilung(int AFormel, int ATextBreiteLinks, int ATextBreiteRechts, int ABreite);
 
 // Buttons in a row across ABreite with equal gaps, each as wide as AFormelBreite or as its
 // caption needs, whichever is more. When the gaps would fall below the margin, the buttons wrap

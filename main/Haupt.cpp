@@ -30,7 +30,7 @@
 #include <QTimer>
 #include <QTreeView>
 
-TForm1 *Form1 = nullptr;
+THauptfenster *Hauptfenster = nullptr;
 
 namespace {
 
@@ -46,8 +46,8 @@ void ArbeitsflaecheFuellen(QWidget *AFenster) {
 
 } // namespace
 
-TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
-    Form1 = this;
+THauptfenster::THauptfenster(QWidget *AParent) : QMainWindow(AParent) {
+    Hauptfenster = this;
     HintergrundForm = new THintergrundForm(this, 125, 10);
     HintergrundForm->SetHintergrundNr(1);
     GlobalHintergrundFarbe = HintergrundForm->HintergrundFarbe();
@@ -67,58 +67,60 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     FRollBereich = new TRollBereich(Flaeche);
     QWidget *Inhalt = FRollBereich->Inhalt();
     FModell = new TEintragsModell(Daten, this);
-    ListView1 = new TEintragsListe(Inhalt);
-    ListView1->setModel(FModell);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setItemsExpandable(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView1->header()->setSectionsClickable(true);
-    ListView1->header()->setSectionsMovable(false);
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->setAccessibleName(QStringLiteral("Einträge"));
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+    EintragsListe = new TEintragsListe(Inhalt);
+    EintragsListe->setModel(FModell);
+    EintragsListe->setRootIsDecorated(false);
+    EintragsListe->setItemsExpandable(false);
+    EintragsListe->setUniformRowHeights(true);
+    EintragsListe->setAllColumnsShowFocus(true);
+    EintragsListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    EintragsListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    EintragsListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EintragsListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    EintragsListe->header()->setSectionsClickable(true);
+    EintragsListe->header()->setSectionsMovable(false);
+    EintragsListe->header()->setStretchLastSection(false);
+    EintragsListe->setAccessibleName(QStringLiteral("Einträge"));
+    connect(EintragsListe->header(), &QHeaderView::sectionClicked, this,
+            &THauptfenster::EintragsListeColumnClick);
     MarkierungBeobachten();
 
-    Button1 = new QPushButton(Inhalt);
-    Button2 = new QPushButton(Inhalt);
-    Button3 = new QPushButton(Inhalt);
+    NeuKnopf = new QPushButton(Inhalt);
+    DetailsKnopf = new QPushButton(Inhalt);
+    BearbeitenKnopf = new QPushButton(Inhalt);
     // Enter on a focused button clicks that button; anywhere else it clicks "Details…".
-    Button1->setAutoDefault(true);
-    Button2->setDefault(true);
-    Button2->setAutoDefault(true);
-    Button3->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    NeuKnopf->setAutoDefault(true);
+    DetailsKnopf->setDefault(true);
+    DetailsKnopf->setAutoDefault(true);
+    BearbeitenKnopf->setAutoDefault(true);
+    connect(NeuKnopf, &QPushButton::clicked, this, &THauptfenster::NeuKnopfClick);
+    connect(DetailsKnopf, &QPushButton::clicked, this, &THauptfenster::DetailsKnopfClick);
+    connect(BearbeitenKnopf, &QPushButton::clicked, this, &THauptfenster::BearbeitenKnopfClick);
 
     // The status bar carries two panels, placed by the layout below, and no size grip. It lies at
     // the bottom of the client area, as a docked one would, but scrolls with the list and buttons.
-    StatusBar1 = new QStatusBar(Inhalt);
-    StatusBar1->setSizeGripEnabled(false);
-    for (QLabel *&Panel : StatusPanels) {
-        Panel = new QLabel(StatusBar1);
+    StatusLeiste = new QStatusBar(Inhalt);
+    StatusLeiste->setSizeGripEnabled(false);
+    for (QLabel *&Panel : StatusFelder) {
+        Panel = new QLabel(StatusLeiste);
         Panel->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
         // A text wider than its panel goes on in a further line rather than being cut.
         Panel->setWordWrap(true);
     }
-    StatusPanels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StatusPanels[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    StatusFelder[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StatusFelder[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     MenusAnlegen();
-    connect(ListView1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &Pos) { PuMenu1->popup(ListView1->viewport()->mapToGlobal(Pos)); });
+    connect(EintragsListe, &QWidget::customContextMenuRequested, this, [this](const QPoint &Pos) {
+        ListenMenue->popup(EintragsListe->viewport()->mapToGlobal(Pos));
+    });
 
-    Timer0 = new QTimer(this);
-    Timer0->setInterval(25);
-    connect(Timer0, &QTimer::timeout, this, &TForm1::Timer0Timer);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(25);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    StatusTimer = new QTimer(this);
+    StatusTimer->setInterval(25);
+    connect(StatusTimer, &QTimer::timeout, this, &THauptfenster::StatusTimerTimeout);
+    LeerbuchFrageTimer = new QTimer(this);
+    LeerbuchFrageTimer->setInterval(25);
+    connect(LeerbuchFrageTimer, &QTimer::timeout, this, &THauptfenster::LeerbuchFrageTimerTimeout);
 
     CaptionZuweisen();
     // The font of the font dialog until the settings name another.
@@ -134,28 +136,28 @@ TForm1::TForm1(QWidget *AParent) : QMainWindow(AParent) {
     SuchenForm = new TSuchenForm(this);
 }
 
-TForm1::~TForm1() {
+THauptfenster::~THauptfenster() {
     // The list reads the book while it goes: let it go before the book does.
     delete takeCentralWidget();
     delete FModell;
     SetFehlerAnzeige(FAlteFehlerAnzeige);
     GlobalScreenReaderFront.reset();
-    if (Form1 == this)
-        Form1 = nullptr;
+    if (Hauptfenster == this)
+        Hauptfenster = nullptr;
 }
 
-void TForm1::CaptionZuweisen() {
-    Button1->setText(QStringLiteral("Neu…"));
-    Button2->setText(QStringLiteral("Details…"));
-    Button3->setText(QStringLiteral("Bearbeiten…"));
+void THauptfenster::CaptionZuweisen() {
+    NeuKnopf->setText(QStringLiteral("Neu…"));
+    DetailsKnopf->setText(QStringLiteral("Details…"));
+    BearbeitenKnopf->setText(QStringLiteral("Bearbeiten…"));
 }
 
-void TForm1::showEvent(QShowEvent *AEvent) {
+void THauptfenster::showEvent(QShowEvent *AEvent) {
     QMainWindow::showEvent(AEvent);
     if (!FErstesZeigen)
         return;
     FErstesZeigen = false;
-    Timer0->start();
+    StatusTimer->start();
     ArbeitsflaecheFuellen(this);
     FensterEinrichten();
     RegistryLadenSpeichern(true);
@@ -164,10 +166,10 @@ void TForm1::showEvent(QShowEvent *AEvent) {
     SetHistoryMenuList();
     // An empty book: offer to create the first entry once the window is up.
     if (ItemIndex() == -1)
-        Timer1->start();
+        LeerbuchFrageTimer->start();
 }
 
-void TForm1::resizeEvent(QResizeEvent *AEvent) {
+void THauptfenster::resizeEvent(QResizeEvent *AEvent) {
     QMainWindow::resizeEvent(AEvent);
     if (IsClosing || !isVisible())
         return;
@@ -177,7 +179,7 @@ void TForm1::resizeEvent(QResizeEvent *AEvent) {
     FensterEinrichten();
 }
 
-void TForm1::FensterEinrichten() {
+void THauptfenster::FensterEinrichten() {
     const QScreen *Bildschirm = screen();
     if (!Bildschirm)
         return;
@@ -192,12 +194,12 @@ void TForm1::FensterEinrichten() {
 }
 
 // Sizes and places the controls from their fonts; every division drops the fraction.
-void TForm1::SchalterEinrichten() {
+void THauptfenster::SchalterEinrichten() {
     // The client area must have its new size before it is measured.
     layout()->activate();
     const QSize Raum = centralWidget()->size();
-    const int KnopfHoehe = GetControlHeight(Button1->font(), Button1);
-    const QList<QPushButton *> Knoepfe = {Button1, Button2, Button3};
+    const int KnopfHoehe = GetControlHeight(NeuKnopf->font(), NeuKnopf);
+    const QList<QPushButton *> Knoepfe = {NeuKnopf, DetailsKnopf, BearbeitenKnopf};
     for (QPushButton *Knopf : Knoepfe)
         Knopf->resize(Knopf->width(), KnopfHoehe);
     const int KnopfBreite = 125;
@@ -215,75 +217,76 @@ void TForm1::SchalterEinrichten() {
     }
     FRollBereich->Einpassen(QRect(QPoint(0, 0), Raum), QSize(Breite, Hoehe));
     const int StatusHoehe = StatusMasse(Breite).second;
-    StatusBar1->setGeometry(0, Hoehe - StatusHoehe, Breite, StatusHoehe);
-    const int KnopfOben = StatusBar1->y() - KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite) - 10;
+    StatusLeiste->setGeometry(0, Hoehe - StatusHoehe, Breite, StatusHoehe);
+    const int KnopfOben = StatusLeiste->y() - KnopfZeilenHoehe(Knoepfe, Breite, KnopfBreite) - 10;
     KnopfZeilenSetzen(Knoepfe, Breite, KnopfBreite, KnopfOben);
-    ListView1->setGeometry(10, 10, Breite - 20, KnopfOben - 10 - 10);
+    EintragsListe->setGeometry(10, 10, Breite - 20, KnopfOben - 10 - 10);
     SpaltenMindestensTitelBreit();
-    StatusPanelsSetzen();
+    StatusFelderSetzen();
 }
 
 // The list's header and three rows.
-int TForm1::ListeMindestHoehe() const {
+int THauptfenster::ListeMindestHoehe() const {
     const int Zeile =
-        std::max(ListView1->sizeHintForRow(0), QFontMetrics(ListView1->font()).height());
-    return ListView1->header()->sizeHint().height() + 3 * Zeile + 2 * ListView1->frameWidth();
+        std::max(EintragsListe->sizeHintForRow(0), QFontMetrics(EintragsListe->font()).height());
+    return EintragsListe->header()->sizeHint().height() + 3 * Zeile +
+           2 * EintragsListe->frameWidth();
 }
 
 // A quarter of the status line for the position, the rest for the message, as long as both texts
 // fit so; else the two share the line in the ratio of their texts' widths, and a text that does
 // not fit its share wraps: the line grows by as many lines as it needs.
-std::pair<int, int> TForm1::StatusMasse(int ABreite) const {
+std::pair<int, int> THauptfenster::StatusMasse(int ABreite) const {
     const auto TextBreite = [](const QLabel *APanel) {
         return QFontMetrics(APanel->font()).horizontalAdvance(APanel->text()) +
                2 * (APanel->frameWidth() + APanel->margin()) + 1;
     };
-    const int Panel0 = StatusTeilung((ABreite / 100) * 25, TextBreite(StatusPanels[0]),
-                                     TextBreite(StatusPanels[1]), ABreite);
-    const int Hoehe = std::max({GetControlHeight(StatusBar1->font(), StatusBar1),
-                                StatusPanels[0]->heightForWidth(Panel0),
-                                StatusPanels[1]->heightForWidth(ABreite - Panel0)});
-    return {Panel0, Hoehe};
+    const int LinksBreite = StatusTeilung((ABreite / 100) * 25, TextBreite(StatusFelder[0]),
+                                          TextBreite(StatusFelder[1]), ABreite);
+    const int Hoehe = std::max({GetControlHeight(StatusLeiste->font(), StatusLeiste),
+                                StatusFelder[0]->heightForWidth(LinksBreite),
+                                StatusFelder[1]->heightForWidth(ABreite - LinksBreite)});
+    return {LinksBreite, Hoehe};
 }
 
-void TForm1::StatusPanelsSetzen() {
-    const auto [Panel0, Hoehe] = StatusMasse(StatusBar1->width());
+void THauptfenster::StatusFelderSetzen() {
+    const auto [LinksBreite, Hoehe] = StatusMasse(StatusLeiste->width());
     // A text that needs another height lays out the whole window anew.
-    if (Hoehe != StatusBar1->height()) {
+    if (Hoehe != StatusLeiste->height()) {
         SchalterEinrichten();
         return;
     }
-    StatusPanels[0]->setGeometry(0, 0, Panel0, Hoehe);
-    StatusPanels[1]->setGeometry(Panel0, 0, StatusBar1->width() - Panel0, Hoehe);
+    StatusFelder[0]->setGeometry(0, 0, LinksBreite, Hoehe);
+    StatusFelder[1]->setGeometry(LinksBreite, 0, StatusLeiste->width() - LinksBreite, Hoehe);
 }
 
-void TForm1::closeEvent(QCloseEvent *AEvent) {
+void THauptfenster::closeEvent(QCloseEvent *AEvent) {
     if (!FormCloseQuery()) {
         AEvent->ignore();
         return;
     }
     RegistryLadenSpeichern(false);
     IsClosing = true;
-    Timer0->stop();
+    StatusTimer->stop();
     AEvent->accept();
 }
 
-void TForm1::MenuDateiBeendenClick() {
+void THauptfenster::MenuDateiBeendenClick() {
     close();
 }
 
-void TForm1::Anfrage(int ANachricht) {
+void THauptfenster::Anfrage(int ANachricht) {
     if (ANachricht == MsgQuitRequest)
         MenuDateiBeendenClick();
     else if (ANachricht == MsgActivateRequest)
         ActivateVisibleForms(this);
 }
 
-void TForm1::MerkeActiveControl() {
+void THauptfenster::MerkeActiveControl() {
     MerkActiveControl = QApplication::focusWidget();
 }
 
-void TForm1::SetActiveControl() {
+void THauptfenster::SetActiveControl() {
     QWidget *Ziel = MerkActiveControl;
     if (Ziel && Ziel->isVisible() && Ziel->isEnabled() && Ziel->focusPolicy() != Qt::NoFocus)
         Ziel->setFocus();

@@ -39,11 +39,11 @@ class TSuchenForm;
 struct TDateiDialog;
 enum class TImportArt;
 
-class TForm1 : public QMainWindow {
+class THauptfenster : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *AParent = nullptr);
-    ~TForm1() override;
+    explicit THauptfenster(QWidget *AParent = nullptr);
+    ~THauptfenster() override;
 
     // Document state.
     QString Filename() const { return FFilename; }
@@ -100,15 +100,15 @@ public:
     QColor GlobalHintergrundFarbe;
 
     // Controls, named as the commands refer to them.
-    QTreeView *ListView1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
-    std::array<QLabel *, 2> StatusPanels{};
-    QMenu *PuMenu1 = nullptr;
-    QTimer *Timer0 = nullptr;
-    QTimer *Timer1 = nullptr;
+    QTreeView *EintragsListe = nullptr;
+    QPushButton *NeuKnopf = nullptr;
+    QPushButton *DetailsKnopf = nullptr;
+    QPushButton *BearbeitenKnopf = nullptr;
+    QStatusBar *StatusLeiste = nullptr;
+    std::array<QLabel *, 2> StatusFelder{};
+    QMenu *ListenMenue = nullptr;
+    QTimer *StatusTimer = nullptr;
+    QTimer *LeerbuchFrageTimer = nullptr;
     THintergrundForm *HintergrundForm = nullptr;
     TNeuForm *NeuForm = nullptr;
     TReAnsichtForm *ReAnsichtForm = nullptr;
@@ -171,11 +171,11 @@ public:
     QAction *PuAusschneiden = nullptr;
 
     // The file dialogs as the commands set them up.
-    static TDateiDialog SaveDialog1();
-    static TDateiDialog OpenDialog1();
+    static TDateiDialog BuchSpeichernDialog();
+    static TDateiDialog BuchOeffnenDialog();
     // The export and import dialogs; each offers the file type chosen last in this run.
-    TDateiDialog SaveDialog2() const;
-    TDateiDialog OpenDialog2() const;
+    TDateiDialog ExportDialog() const;
+    TDateiDialog ImportDialog() const;
 
     // Menu open handlers and commands.
     void MenuDateiClick();
@@ -188,16 +188,16 @@ public:
     void MenuAnsSchriftartClick();
     void MenuAnsHintergrundClick();
     void MenuAktClick();
-    void PuMenu1Popup();
-    void Button1Click();
+    void ListenMenuePopup();
+    void NeuKnopfClick();
     // The details command; does nothing while no entry is marked.
-    void Button2Click();
+    void DetailsKnopfClick();
     void MenuAktDetailsClick();
     void MenuSuchenClick();
     void MenuSuchenSuchenClick();
     void MenuSuchenWeiterClick();
     void SuchenStarten(bool WeiterS);
-    void Button3Click();
+    void BearbeitenKnopfClick();
     void MenuAktDuplizierenClick();
     void MenuAktZurueckClick();
     void MenuAktAlleMarkierenClick();
@@ -225,9 +225,9 @@ public:
     void MenuHilfeHistoryClick();
     void MenuHilfeMailClick();
     void MenuHilfeSpendenClick();
-    void Timer1Timer();
-    void ListView1ColumnClick(int AColumn);
-    void Timer0Timer();
+    void LeerbuchFrageTimerTimeout();
+    void EintragsListeColumnClick(int AColumn);
+    void StatusTimerTimeout();
     // Handles the quit and activate requests that reach the program from outside.
     void Anfrage(int ANachricht);
     // A book named by a later start (from the file manager): the program comes to the front and
@@ -246,7 +246,7 @@ protected:
 private:
     void CaptionZuweisen();
     void SchalterEinrichten();
-    void StatusPanelsSetzen();
+    void StatusFelderSetzen();
     // Where the status line's two panels meet, and the line's height, at the width ABreite.
     std::pair<int, int> StatusMasse(int ABreite) const;
     // The least height that leaves the list usable.
@@ -255,8 +255,8 @@ private:
     void FensterEinrichten();
     void MenusAnlegen();
     void AktionenVerbinden();
-    void PuMenu1Verbinden();
-    void MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAktion,
+    void ListenMenueVerbinden();
+    void MenuBefehl(QMenu *AMenu, void (THauptfenster::*AOeffnen)(), QAction *AAktion,
                     const std::function<void()> &ABefehl);
     void MenuBefehleFreigeben(QMenu *AMenu);
     void MenuSortNrClick(QAction *ASender);
@@ -303,7 +303,7 @@ private:
     bool SyncKontoDialog();
     void SyncAusfuehren(const TDavKonto &AKonto, const QUrl &AAdressbuch);
     void UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
-                           void (TForm1::*AKlick)(const QAction *));
+                           void (THauptfenster::*AKlick)(const QAction *));
     // The field AFeld of the focused entry; empty when no row has the focus.
     QString AktuellesFeld(QString TDatenRec::*AFeld) const;
     // Hands ALink to the desktop; when no program takes it, an error box names AAdresse.
@@ -331,4 +331,4 @@ private:
     TFehlerAnzeige FAlteFehlerAnzeige;
 };
 
-extern TForm1 *Form1;
+extern THauptfenster *Hauptfenster;

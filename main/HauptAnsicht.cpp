@@ -6,11 +6,11 @@
 
 #include <QAction>
 
-void TForm1::MenuAnsDetailNamenClick() {
+void THauptfenster::MenuAnsDetailNamenClick() {
     RegistryLadenSpeichern(false);
 }
 
-void TForm1::MenuAnsSchriftartClick() {
+void THauptfenster::MenuAnsSchriftartClick() {
     MerkeActiveControl();
     if (const std::optional<TSchriftWahl> Wahl =
             Plattform().SchriftDialog(this, {GlobalFont, GlobalFontFarbe})) {
@@ -22,7 +22,7 @@ void TForm1::MenuAnsSchriftartClick() {
     SetActiveControl();
 }
 
-void TForm1::MenuAnsHintergrundClick() {
+void THauptfenster::MenuAnsHintergrundClick() {
     HintergrundForm->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
     if (HintergrundForm->exec() != QDialog::Accepted)
         return;
@@ -32,11 +32,11 @@ void TForm1::MenuAnsHintergrundClick() {
     RegistryLadenSpeichern(false);
 }
 
-int TForm1::HintergrundNr() const {
+int THauptfenster::HintergrundNr() const {
     return HintergrundForm->HintergrundNr();
 }
 
-void TForm1::SetHintergrundNr(int AHintergrundNr) {
+void THauptfenster::SetHintergrundNr(int AHintergrundNr) {
     HintergrundForm->SetHintergrundNr(AHintergrundNr);
     GlobalHintergrundFarbe = HintergrundForm->HintergrundFarbe();
     SchriftartZuweisen();

@@ -39,7 +39,7 @@ void EingerueckteInfosAnhaengen(QString &AText, const QString &AInfos) {
 
 } // namespace
 
-QString TForm1::GetDetailsText() const {
+QString THauptfenster::GetDetailsText() const {
     const bool NamenS = DetailNamenS();
     const bool UeberschriftenS = MarkierteAnzahl() > 1;
     // One growing string: the text of ten thousand entries is built in one pass.
@@ -77,8 +77,8 @@ QString TForm1::GetDetailsText() const {
     return Text.append(ZeilenEnde);
 }
 
-void TForm1::Button2Click() {
-    ListView1->setFocus();
+void THauptfenster::DetailsKnopfClick() {
+    EintragsListe->setFocus();
     const int Anzahl = MarkierteAnzahl();
     if (Anzahl == 0)
         return;
@@ -92,15 +92,15 @@ void TForm1::Button2Click() {
     ReAnsichtForm->exec();
 }
 
-void TForm1::MenuAktDetailsClick() {
-    Button2Click();
+void THauptfenster::MenuAktDetailsClick() {
+    DetailsKnopfClick();
 }
 
-void TForm1::keyPressEvent(QKeyEvent *AEvent) {
+void THauptfenster::keyPressEvent(QKeyEvent *AEvent) {
     const bool EnterS = AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter;
     const bool OhneUmschaltS = (AEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (EnterS && OhneUmschaltS && Button2->isEnabled()) {
-        Button2->click();
+    if (EnterS && OhneUmschaltS && DetailsKnopf->isEnabled()) {
+        DetailsKnopf->click();
         return;
     }
     QMainWindow::keyPressEvent(AEvent);

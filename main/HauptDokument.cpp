@@ -79,7 +79,7 @@ TKnopf Frage(QWidget *AOwner, const QString &AText) {
 
 } // namespace
 
-TDateiDialog TForm1::SaveDialog1() {
+TDateiDialog THauptfenster::BuchSpeichernDialog() {
     TDateiDialog D;
     D.Art = TDateiDialog::Speichern;
     D.Titel = QStringLiteral("Zettelwerkdatei speichern unter");
@@ -91,7 +91,7 @@ TDateiDialog TForm1::SaveDialog1() {
     return D;
 }
 
-TDateiDialog TForm1::OpenDialog1() {
+TDateiDialog THauptfenster::BuchOeffnenDialog() {
     TDateiDialog D;
     D.Art = TDateiDialog::Oeffnen;
     D.Titel = QStringLiteral("Zettelwerkdatei öffnen");
@@ -102,7 +102,7 @@ TDateiDialog TForm1::OpenDialog1() {
     return D;
 }
 
-TDateiDialog TForm1::SaveDialog2() const {
+TDateiDialog THauptfenster::ExportDialog() const {
     TDateiDialog D;
     D.Art = TDateiDialog::Speichern;
     D.Titel = QStringLiteral("Exportdatei speichern unter");
@@ -116,8 +116,8 @@ TDateiDialog TForm1::SaveDialog2() const {
     return D;
 }
 
-TDateiDialog TForm1::OpenDialog2() const {
-    TDateiDialog D = OpenDialog1();
+TDateiDialog THauptfenster::ImportDialog() const {
+    TDateiDialog D = BuchOeffnenDialog();
     D.Titel = QStringLiteral("Importdatei öffnen");
     // Other address books' files before "every file"; the content decides how a file is read.
     D.Filter.replace(QStringLiteral("|Alle Dateien"),
@@ -129,7 +129,7 @@ TDateiDialog TForm1::OpenDialog2() const {
     return D;
 }
 
-void TForm1::SetFilename(const QString &AFilename) {
+void THauptfenster::SetFilename(const QString &AFilename) {
     QString Name;
     if (!DateinamenTeil(AFilename).isEmpty()) {
         FFilename = AFilename;
@@ -155,19 +155,19 @@ void TForm1::SetFilename(const QString &AFilename) {
     setWindowTitle(QStringLiteral("%1 - %2").arg(Name, ProgrammTitel));
 }
 
-bool TForm1::HatAenderungen() const {
+bool THauptfenster::HatAenderungen() const {
     return !Daten.Ident(SaveDaten);
 }
 
-void TForm1::MenuDateiClick() {
+void THauptfenster::MenuDateiClick() {
     MenuDateiSpeichern->setEnabled(HatAenderungen());
     MenuDateiClose->setEnabled(!DateinamenTeil(FFilename).isEmpty() ||
-                               ListView1->model()->rowCount() > 0);
+                               EintragsListe->model()->rowCount() > 0);
     SetHistoryMenuList();
 }
 
 // The question about unsaved changes; false when the command must stop.
-bool TForm1::SpeicherFrage() {
+bool THauptfenster::SpeicherFrage() {
     switch (
         Frage(this, QStringLiteral("Sollen die vorgenommenen Änderungen gespeichert werden?"))) {
     case TKnopf::Ja:
@@ -179,7 +179,7 @@ bool TForm1::SpeicherFrage() {
     }
 }
 
-bool TForm1::Schreiben() {
+bool THauptfenster::Schreiben() {
     SchreibschutzAufheben(FFilename);
     if (!Daten.SaveToFile(FFilename, false)) {
         Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht gespeichert werden!", FFilename));
@@ -190,7 +190,7 @@ bool TForm1::Schreiben() {
     return true;
 }
 
-void TForm1::DateiStandMerken(const QString &AFilename, const TDaten &ADaten) {
+void THauptfenster::DateiStandMerken(const QString &AFilename, const TDaten &ADaten) {
     FDateiStand.insert(DateiSchluessel(AFilename), ADaten);
     // Only the open file and the files of the undo steps are ever asked for.
     QSet<QString> Gebraucht{DateiSchluessel(FFilename)};
@@ -201,14 +201,14 @@ void TForm1::DateiStandMerken(const QString &AFilename, const TDaten &ADaten) {
     });
 }
 
-TDaten TForm1::GespeicherterStand(const TUndoDatenRec &ASchritt) const {
+TDaten THauptfenster::GespeicherterStand(const TUndoDatenRec &ASchritt) const {
     return FDateiStand.value(DateiSchluessel(ASchritt.Filename), ASchritt.SaveDaten);
 }
 
-bool TForm1::Speichern(bool SpeichernUnterS) {
+bool THauptfenster::Speichern(bool SpeichernUnterS) {
     if (!SpeichernUnterS)
         return Schreiben();
-    TDateiDialog Dialog = SaveDialog1();
+    TDateiDialog Dialog = BuchSpeichernDialog();
     Dialog.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
     MerkeActiveControl();
     const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, Dialog);
@@ -222,15 +222,15 @@ bool TForm1::Speichern(bool SpeichernUnterS) {
     return Ok;
 }
 
-void TForm1::MenuDateiSpeichernClick() {
+void THauptfenster::MenuDateiSpeichernClick() {
     Speichern(DateinamenTeil(FFilename).isEmpty());
 }
 
-void TForm1::MenuDateiSpeichernUnterClick() {
+void THauptfenster::MenuDateiSpeichernUnterClick() {
     Speichern(true);
 }
 
-void TForm1::OeffneDaten(const QString &AFilename, const TDaten &ANeu) {
+void THauptfenster::OeffneDaten(const QString &AFilename, const TDaten &ANeu) {
     SetUndoDaten();
     SetFilename(AFilename);
     Daten.Assign(ANeu);
@@ -240,7 +240,7 @@ void TForm1::OeffneDaten(const QString &AFilename, const TDaten &ANeu) {
     SetLvDaten(0);
 }
 
-bool TForm1::BuchLesen(TDaten &ADaten, const QString &AFilename) {
+bool THauptfenster::BuchLesen(TDaten &ADaten, const QString &AFilename) {
     if (ADaten.LoadFromFile(AFilename, true))
         return true;
     // A file of another format has had its message from the reader; a named pipe or a device
@@ -251,9 +251,9 @@ bool TForm1::BuchLesen(TDaten &ADaten, const QString &AFilename) {
     return false;
 }
 
-void TForm1::MenuDateiOeffnenClick() {
-    ListView1->setFocus();
-    TDateiDialog Dialog = OpenDialog1();
+void THauptfenster::MenuDateiOeffnenClick() {
+    EintragsListe->setFocus();
+    TDateiDialog Dialog = BuchOeffnenDialog();
     Dialog.InitialDir = StartOrdner(FFilename, ProgrammOrdner);
     MerkeActiveControl();
     const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, Dialog);
@@ -262,7 +262,7 @@ void TForm1::MenuDateiOeffnenClick() {
     SetActiveControl();
 }
 
-void TForm1::BuchOeffnen(const QString &AFilename) {
+void THauptfenster::BuchOeffnen(const QString &AFilename) {
     if (HatAenderungen() && !SpeicherFrage())
         return;
     TDaten Neu;
@@ -270,13 +270,13 @@ void TForm1::BuchOeffnen(const QString &AFilename) {
         OeffneDaten(AFilename, Neu);
 }
 
-void TForm1::OeffnenAnfrage(const QString &AFilename) {
+void THauptfenster::OeffnenAnfrage(const QString &AFilename) {
     ActivateVisibleForms(this);
     BuchOeffnen(AFilename);
 }
 
-void TForm1::MenuDateiCloseClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuDateiCloseClick() {
+    EintragsListe->setFocus();
     if (HatAenderungen() && !SpeicherFrage())
         return;
     SetUndoDaten();
@@ -287,11 +287,11 @@ void TForm1::MenuDateiCloseClick() {
     RegistryLadenSpeichern(false);
 }
 
-bool TForm1::FormCloseQuery() {
+bool THauptfenster::FormCloseQuery() {
     return !HatAenderungen() || SpeicherFrage();
 }
 
-bool TForm1::Oeffne(const QString &AFilename) {
+bool THauptfenster::Oeffne(const QString &AFilename) {
     if (HatAenderungen() && !SpeicherFrage())
         return true;
     if (AFilename.isEmpty() || !QFileInfo(AFilename).isFile())
@@ -303,7 +303,7 @@ bool TForm1::Oeffne(const QString &AFilename) {
     return true;
 }
 
-bool TForm1::Lade(const QString &AFilename) {
+bool THauptfenster::Lade(const QString &AFilename) {
     const QString Ordner = OrdnerTeil(AFilename);
     if (AFilename.isEmpty() || !QFileInfo(Ordner).isDir())
         return false;
@@ -319,7 +319,7 @@ bool TForm1::Lade(const QString &AFilename) {
     return true;
 }
 
-void TForm1::GeladenUebernehmen(const QString &AFilename) {
+void THauptfenster::GeladenUebernehmen(const QString &AFilename) {
     SetFilename(AFilename);
     Daten.Sort(FSortNr, FSortAufS);
     SaveDaten.Assign(Daten);

@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QSettings>
 
-void TForm1::RegistryLadenSpeichern(bool LadenS) {
+void THauptfenster::RegistryLadenSpeichern(bool LadenS) {
     VerlaufLadenSpeichern(LadenS);
     // A store that cannot be opened is neither read nor written: the start-up state stays.
     const std::unique_ptr<QSettings> Store = EinstellungenOeffnen();
@@ -56,15 +56,15 @@ void TForm1::RegistryLadenSpeichern(bool LadenS) {
     Store->sync();
 }
 
-bool TForm1::DetailNamenS() const {
+bool THauptfenster::DetailNamenS() const {
     return MenuAnsDetailNamen->isChecked();
 }
 
-void TForm1::SetDetailNamenS(bool ADetailNamenS) {
+void THauptfenster::SetDetailNamenS(bool ADetailNamenS) {
     MenuAnsDetailNamen->setChecked(ADetailNamenS);
 }
 
-void TForm1::SchriftartZuweisen() {
+void THauptfenster::SchriftartZuweisen() {
     ProgrammSchriftSetzen(GlobalFont);
     SchriftUndFarbeZuweisen(this, GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
     SchalterEinrichten();

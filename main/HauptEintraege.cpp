@@ -49,11 +49,12 @@ bool AndereUnveraendert(const TListe &AVorher, int AAltNr, const TListe &ANachhe
 
 } // namespace
 
-void TForm1::BefehleFreigeben(QAction *ANeu, QAction *ABearbeiten, QAction *ADuplizieren,
-                              QAction *AZurueck, QAction *AAlleMarkieren, QAction *AEinfuegen,
-                              QAction *AKopieren, QAction *AAusschneiden) {
+void THauptfenster::BefehleFreigeben(QAction *ANeu, QAction *ABearbeiten, QAction *ADuplizieren,
+                                     QAction *AZurueck, QAction *AAlleMarkieren,
+                                     QAction *AEinfuegen, QAction *AKopieren,
+                                     QAction *AAusschneiden) {
     const bool Fokussiert = ItemIndex() >= 0;
-    const bool Markiert = ListView1->selectionModel()->hasSelection();
+    const bool Markiert = EintragsListe->selectionModel()->hasSelection();
     ANeu->setEnabled(true);
     ABearbeiten->setEnabled(Fokussiert);
     ADuplizieren->setEnabled(Fokussiert);
@@ -65,10 +66,10 @@ void TForm1::BefehleFreigeben(QAction *ANeu, QAction *ABearbeiten, QAction *ADup
     AAusschneiden->setEnabled(Markiert);
 }
 
-void TForm1::MenuAktClick() {
+void THauptfenster::MenuAktClick() {
     BefehleFreigeben(MenuAktNeu, MenuAktBearbeiten, MenuAktDuplizieren, MenuAktZurueck,
                      MenuAktAlleMarkieren, MenuAktEinfuegen, MenuAktKopieren, MenuAktAusschneiden);
-    const bool Markiert = ListView1->selectionModel()->hasSelection();
+    const bool Markiert = EintragsListe->selectionModel()->hasSelection();
     MenuAktDetails->setEnabled(Markiert);
     MenuAktLoeschen->setEnabled(Markiert);
     MenuAktExport->setEnabled(Markiert);
@@ -76,7 +77,7 @@ void TForm1::MenuAktClick() {
     UntermenuWebErzeugen(true);
 }
 
-void TForm1::PuMenu1Popup() {
+void THauptfenster::ListenMenuePopup() {
     BefehleFreigeben(PuNeu, PuBearbeiten, PuDuplizieren, PuZurueck, PuAlleMarkieren, PuEinfuegen,
                      PuKopieren, PuAusschneiden);
     UntermenuMailErzeugen(false);
@@ -84,7 +85,7 @@ void TForm1::PuMenu1Popup() {
 }
 
 // Shows the entry dialog with ACaption, empty or holding ADatenRec; true when closed with OK.
-bool TForm1::EintragsDialog(const QString &ACaption, const TDatenRec *ADatenRec) {
+bool THauptfenster::EintragsDialog(const QString &ACaption, const TDatenRec *ADatenRec) {
     NeuForm->setWindowTitle(ACaption);
     NeuForm->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
     if (ADatenRec)
@@ -98,7 +99,7 @@ bool TForm1::EintragsDialog(const QString &ACaption, const TDatenRec *ADatenRec)
 // Puts ADatenRec into the sorted book, as a new entry (AAltNr -1) or in place of entry AAltNr,
 // and makes its row the focused one. The sort may also swap entries that it compares as equal;
 // then all rows are shown anew, so that row i never shows another entry than entry i.
-void TForm1::EintragAufnehmen(const TDatenRec &ADatenRec, int AAltNr) {
+void THauptfenster::EintragAufnehmen(const TDatenRec &ADatenRec, int AAltNr) {
     SetUndoDaten();
     TDaten Neu(Daten);
     if (AAltNr >= 0)
@@ -118,28 +119,28 @@ void TForm1::EintragAufnehmen(const TDatenRec &ADatenRec, int AAltNr) {
     SetItemIndex(NeuNr);
 }
 
-void TForm1::Button1Click() {
-    ListView1->setFocus();
+void THauptfenster::NeuKnopfClick() {
+    EintragsListe->setFocus();
     if (EintragsDialog(QStringLiteral("Neuer Eintrag"), nullptr))
         EintragAufnehmen(NeuForm->GetNeuDatenRec(), -1);
 }
 
-void TForm1::Button3Click() {
-    ListView1->setFocus();
+void THauptfenster::BearbeitenKnopfClick() {
+    EintragsListe->setFocus();
     const int Nr = ItemIndex();
     if (Nr >= 0 && EintragsDialog(QStringLiteral("Eintrag bearbeiten"), &Daten.Liste.at(Nr)))
         EintragAufnehmen(NeuForm->GetNeuDatenRec(), Nr);
 }
 
-void TForm1::MenuAktDuplizierenClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuAktDuplizierenClick() {
+    EintragsListe->setFocus();
     const int Nr = ItemIndex();
     if (Nr >= 0 && EintragsDialog(QStringLiteral("Eintrag duplizieren"), &Daten.Liste.at(Nr)))
         EintragAufnehmen(NeuForm->GetNeuDatenRec(), -1);
 }
 
-void TForm1::MenuAktLoeschenClick(const QObject *ASender) {
-    ListView1->setFocus();
+void THauptfenster::MenuAktLoeschenClick(const QObject *ASender) {
+    EintragsListe->setFocus();
     const std::vector<std::pair<int, int>> Bereiche = MarkierteBereiche();
     const int Anzahl = MarkierteAnzahl();
     if (ASender && !Ja(this, Anzahl == 1 ? LoeschFragen[1] : LoeschFragen[0].arg(Anzahl)))
@@ -173,25 +174,25 @@ void TForm1::MenuAktLoeschenClick(const QObject *ASender) {
     SetLvDaten(Fokus);
 }
 
-void TForm1::MenuAktAlleMarkierenClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuAktAlleMarkierenClick() {
+    EintragsListe->setFocus();
     // Qt compares the old marks with the new ones range by range: on an empty selection there is
     // nothing to compare, however scattered the marks were.
-    ListView1->selectionModel()->clearSelection();
-    ListView1->selectAll();
+    EintragsListe->selectionModel()->clearSelection();
+    EintragsListe->selectAll();
     SetFokusZeile(0, true);
 }
 
-void TForm1::MenuAktAusschneidenKopierenClick(const QAction *ASender) {
-    ListView1->setFocus();
+void THauptfenster::MenuAktAusschneidenKopierenClick(const QAction *ASender) {
+    EintragsListe->setFocus();
     CopyS = ASender->data().toInt() == 2;
     CopyDaten.Assign(MarkierunginDaten());
     if (!CopyS)
         MenuAktLoeschenClick(nullptr);
 }
 
-void TForm1::MenuAktEinfuegenClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuAktEinfuegenClick() {
+    EintragsListe->setFocus();
     SetUndoDaten();
     Daten.Import(CopyDaten);
     Daten.Sort(FSortNr, FSortAufS);
@@ -202,8 +203,8 @@ void TForm1::MenuAktEinfuegenClick() {
         CopyDaten.Clear();
 }
 
-void TForm1::MenuAktZurueckClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuAktZurueckClick() {
+    EintragsListe->setFocus();
     const int Anzahl = UndoDaten.Count();
     if (!Ja(this, QStringLiteral("Soll die Änderung %1 zurückgesetzt werden?").arg(Anzahl)))
         return;
@@ -219,8 +220,8 @@ void TForm1::MenuAktZurueckClick() {
     UndoDaten.Delete(Anzahl - 1);
 }
 
-void TForm1::Timer1Timer() {
-    Timer1->stop();
+void THauptfenster::LeerbuchFrageTimerTimeout() {
+    LeerbuchFrageTimer->stop();
     if (Ja(this, QStringLiteral("Das Zettelwerk enthält noch keinen Eintrag!\r\n"
                                 "Möchten Sie jetzt einen Eintrag erstellen?")))
         MenuAktNeu->trigger();

@@ -41,14 +41,14 @@ QByteArray UpdateDateiInhalt(const QString &ACaption, const QFont &AFont) {
 
 } // namespace
 
-void TForm1::MenuHilfeClick() {
+void THauptfenster::MenuHilfeClick() {
     MenuHilfeHistory->setEnabled(QFileInfo(ProgrammOrdner + HistoryName).isFile());
     MenuHilfeUpdate->setVisible(QFileInfo(ProgrammOrdner + UpdaterName).isFile());
 }
 
 // The page is made anew at every opening from the menus as they are; a second request brings the
 // open window to the front.
-void TForm1::MenuHilfeTastenClick() {
+void THauptfenster::MenuHilfeTastenClick() {
     // F1 reaches the page without the help menu opening: its items must show what exists first.
     MenuHilfeClick();
     QList<const QMenu *> Menuleiste;
@@ -65,26 +65,26 @@ void TForm1::MenuHilfeTastenClick() {
     ActivateWindow(TastenhilfeForm);
 }
 
-void TForm1::MenuHilfeInfoClick() {
+void THauptfenster::MenuHilfeInfoClick() {
     Information(this, ProgrammTitel +
                           QStringLiteral("\r\nEin Programm zur Verwaltung von "
                                          "Adressen.\r\n") +
                           HerstellerZeilen);
 }
 
-void TForm1::MenuHilfeHomepageClick() {
+void THauptfenster::MenuHilfeHomepageClick() {
     AdresseOeffnen(QUrl(ProgrammHomepage), ProgrammHomepage);
 }
 
-void TForm1::MenuHilfeMailClick() {
+void THauptfenster::MenuHilfeMailClick() {
     AdresseOeffnen(MailLink(ProgrammiererMail, ProgrammTitel), ProgrammiererMail);
 }
 
-void TForm1::MenuHilfeSpendenClick() {
+void THauptfenster::MenuHilfeSpendenClick() {
     AdresseOeffnen(QUrl(SpendenSeite), SpendenSeite);
 }
 
-void TForm1::MenuHilfeUpdateClick() {
+void THauptfenster::MenuHilfeUpdateClick() {
     const QString Pfad = GetTempDir() + UpdateDateiName;
     const QByteArray Inhalt = UpdateDateiInhalt(windowTitle(), GlobalFont);
     // A read-only file left from an earlier run is replaced all the same.
@@ -100,7 +100,7 @@ void TForm1::MenuHilfeUpdateClick() {
 
 // The change history opens once: a second request brings the open window to the front. A file
 // that cannot be read opens nothing.
-void TForm1::MenuHilfeHistoryClick() {
+void THauptfenster::MenuHilfeHistoryClick() {
     const QString Pfad = ProgrammOrdner + HistoryName;
     if (AenderungenForm && AenderungenForm->Filename() == Pfad) {
         ActivateWindow(AenderungenForm);

@@ -42,10 +42,10 @@ QString Importiert(const QString &APfad) {
 
 } // namespace
 
-void TForm1::MenuAktExportClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuAktExportClick() {
+    EintragsListe->setFocus();
     MerkeActiveControl();
-    const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, SaveDialog2());
+    const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, ExportDialog());
     if (Wahl) {
         FExportTyp = Wahl->FilterIndex;
         const QString &Pfad = Wahl->FileName;
@@ -89,7 +89,7 @@ void TForm1::MenuAktExportClick() {
 
 // Writes AListe to APfad; in merge mode the file's own entries that AListe lacks are appended
 // first, in the file's order.
-void TForm1::ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, int ATyp) {
+void THauptfenster::ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, int ATyp) {
     if (MergeS) {
         TDaten Vorhanden;
         if (!Vorhanden.LoadFromFile(APfad, false)) {
@@ -107,10 +107,10 @@ void TForm1::ExportSchreiben(const QString &APfad, TDaten &AListe, bool MergeS, 
         Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht gespeichert werden!", APfad));
 }
 
-void TForm1::MenuDateiImportClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuDateiImportClick() {
+    EintragsListe->setFocus();
     MerkeActiveControl();
-    const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, OpenDialog2());
+    const std::optional<TDateiWahl> Wahl = Plattform().DateiDialog(this, ImportDialog());
     if (Wahl) {
         FImportTyp = Wahl->FilterIndex;
         TDaten Gelesen;
@@ -122,8 +122,8 @@ void TForm1::MenuDateiImportClick() {
     SetActiveControl();
 }
 
-void TForm1::ImportAufnehmen(const TDaten &AGelesen,
-                             const std::function<QString(int AHinzugefuegt)> &AMeldung) {
+void THauptfenster::ImportAufnehmen(const TDaten &AGelesen,
+                                    const std::function<QString(int AHinzugefuegt)> &AMeldung) {
     SetUndoDaten();
     const int Vorher = Daten.Count();
     Daten.Import(AGelesen);
@@ -134,7 +134,7 @@ void TForm1::ImportAufnehmen(const TDaten &AGelesen,
     Information(this, AMeldung(Hinzugefuegt));
 }
 
-void TForm1::FremdImport(const QString &AFilename, TImportArt AArt) {
+void THauptfenster::FremdImport(const QString &AFilename, TImportArt AArt) {
     const TImportErgebnis Ergebnis = ImportiereFremd(AFilename, AArt);
     if (!Ergebnis.Fehler.isEmpty()) {
         Fehler(this, MitPfad("Die Datei \"%1\" konnte nicht importiert werden!", AFilename) +

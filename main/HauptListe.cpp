@@ -27,9 +27,10 @@ constexpr std::array<int, SortNrAnzahl> SpaltenAnteile = {13, 14, 13, 12, 12, 12
 // The status line asks for the marks every 25 ms; Qt hands them out as one range per block,
 // unsorted and unmerged, which costs a pass over many thousand ranges when the marks are
 // scattered. So they are worked out once per change of the marks or of the rows.
-void TForm1::MarkierungBeobachten() {
+void THauptfenster::MarkierungBeobachten() {
     const auto Vergessen = [this] { FMarkierteBereiche.reset(); };
-    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, Vergessen);
+    connect(EintragsListe->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            Vergessen);
     connect(FModell, &QAbstractItemModel::modelReset, this, Vergessen);
     connect(FModell, &QAbstractItemModel::rowsInserted, this, Vergessen);
     connect(FModell, &QAbstractItemModel::rowsRemoved, this, Vergessen);
@@ -37,11 +38,11 @@ void TForm1::MarkierungBeobachten() {
     connect(FModell, &QAbstractItemModel::layoutChanged, this, Vergessen);
 }
 
-const std::vector<std::pair<int, int>> &TForm1::MarkierteBereiche() const {
+const std::vector<std::pair<int, int>> &THauptfenster::MarkierteBereiche() const {
     if (FMarkierteBereiche)
         return *FMarkierteBereiche;
     std::vector<std::pair<int, int>> Bereiche;
-    for (const QItemSelectionRange &R : ListView1->selectionModel()->selection())
+    for (const QItemSelectionRange &R : EintragsListe->selectionModel()->selection())
         Bereiche.emplace_back(R.top(), R.bottom());
     std::sort(Bereiche.begin(), Bereiche.end());
     std::vector<std::pair<int, int>> Vereint;
@@ -55,53 +56,53 @@ const std::vector<std::pair<int, int>> &TForm1::MarkierteBereiche() const {
     return *FMarkierteBereiche;
 }
 
-void TForm1::CreateListView() {
+void THauptfenster::CreateListView() {
     FModell->SpaltenAnlegen();
-    const int Breite = ListView1->viewport()->width();
+    const int Breite = EintragsListe->viewport()->width();
     for (std::size_t i = 0; i < SortNrAnzahl; ++i)
-        ListView1->header()->resizeSection(int(i), Breite * SpaltenAnteile[i] / 100);
+        EintragsListe->header()->resizeSection(int(i), Breite * SpaltenAnteile[i] / 100);
     SpaltenMindestensTitelBreit();
 }
 
 // However large the font, every column shows its whole title.
-void TForm1::SpaltenMindestensTitelBreit() {
-    QHeaderView *Kopf = ListView1->header();
+void THauptfenster::SpaltenMindestensTitelBreit() {
+    QHeaderView *Kopf = EintragsListe->header();
     for (int i = 0; i < Kopf->count(); ++i)
         Kopf->resizeSection(i, std::max(Kopf->sectionSize(i), Kopf->sectionSizeHint(i)));
 }
 
-void TForm1::SetLvDaten(int ANr) {
+void THauptfenster::SetLvDaten(int ANr) {
     SetItemIndex(-1);
     FModell->ZeilenFuellen();
     SetItemIndex(ANr);
 }
 
-void TForm1::SetLvDatenRec(const TDatenRec &, int ANr) {
+void THauptfenster::SetLvDatenRec(const TDatenRec &, int ANr) {
     // The row shows the book's entry at its index; the book already holds it there.
     FModell->ZeileEinfuegen(ANr);
 }
 
-int TForm1::ItemIndex() const {
-    const QModelIndex Aktuell = ListView1->selectionModel()->currentIndex();
+int THauptfenster::ItemIndex() const {
+    const QModelIndex Aktuell = EintragsListe->selectionModel()->currentIndex();
     return Aktuell.isValid() ? Aktuell.row() : -1;
 }
 
-void TForm1::SetItemIndex(int AItemIndex) {
-    QItemSelectionModel *Auswahl = ListView1->selectionModel();
+void THauptfenster::SetItemIndex(int AItemIndex) {
+    QItemSelectionModel *Auswahl = EintragsListe->selectionModel();
     Auswahl->clearSelection();
-    if (isVisible() && ListView1->isEnabled() && ListView1->focusPolicy() != Qt::NoFocus)
-        ListView1->setFocus();
+    if (isVisible() && EintragsListe->isEnabled() && EintragsListe->focusPolicy() != Qt::NoFocus)
+        EintragsListe->setFocus();
     if (AItemIndex < 0 || AItemIndex >= FModell->rowCount()) {
         Auswahl->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
     }
     const QModelIndex Zeile = FModell->index(AItemIndex, 0);
-    static_cast<TEintragsListe *>(ListView1)->ZeileWaehlen(Zeile);
-    ListView1->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
+    static_cast<TEintragsListe *>(EintragsListe)->ZeileWaehlen(Zeile);
+    EintragsListe->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
 }
 
-void TForm1::SetFokusZeile(int ANr, bool AScrollS) {
-    QItemSelectionModel *Auswahl = ListView1->selectionModel();
+void THauptfenster::SetFokusZeile(int ANr, bool AScrollS) {
+    QItemSelectionModel *Auswahl = EintragsListe->selectionModel();
     if (ANr < 0 || ANr >= FModell->rowCount()) {
         Auswahl->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
@@ -109,17 +110,17 @@ void TForm1::SetFokusZeile(int ANr, bool AScrollS) {
     const QModelIndex Zeile = FModell->index(ANr, 0);
     Auswahl->setCurrentIndex(Zeile, QItemSelectionModel::NoUpdate);
     if (AScrollS)
-        ListView1->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
+        EintragsListe->scrollTo(Zeile, QAbstractItemView::EnsureVisible);
 }
 
-int TForm1::MarkierteAnzahl() const {
+int THauptfenster::MarkierteAnzahl() const {
     int Anzahl = 0;
     for (const auto &[Erste, Letzte] : MarkierteBereiche())
         Anzahl += Letzte - Erste + 1;
     return Anzahl;
 }
 
-TDaten TForm1::MarkierunginDaten() const {
+TDaten THauptfenster::MarkierunginDaten() const {
     TDaten Markiert;
     const auto &Bereiche = MarkierteBereiche();
     // Every command takes an undo snapshot with the marked entries: when all are marked, the
@@ -139,8 +140,8 @@ TDaten TForm1::MarkierunginDaten() const {
 // Every row whose entry is identical to one of ADaten is marked, also a second row of an entry
 // that the book holds twice. The marks go in as whole ranges onto an empty selection: Qt compares
 // and merges selections range by range, which marking row by row would make quadratic.
-void TForm1::MarkiereDaten(const TDaten &ADaten) {
-    QItemSelectionModel *Auswahl = ListView1->selectionModel();
+void THauptfenster::MarkiereDaten(const TDaten &ADaten) {
+    QItemSelectionModel *Auswahl = EintragsListe->selectionModel();
     Auswahl->clearSelection();
     const TEintragsMenge Gesucht(ADaten.Liste);
     const auto Markieren = [&](int ANr) { return Gesucht.Enthaelt(Daten.Liste.at(ANr)); };
@@ -159,17 +160,17 @@ void TForm1::MarkiereDaten(const TDaten &ADaten) {
     SetFokusZeile(Zeilen.isEmpty() ? -1 : Zeilen.first().top(), true);
 }
 
-void TForm1::SetUndoDaten() {
+void THauptfenster::SetUndoDaten() {
     UndoDaten.Add(FFilename, ItemIndex(), MarkierunginDaten(), Daten, SaveDaten);
 }
 
-void TForm1::SetSortNr(TSortNr ASortNr) {
+void THauptfenster::SetSortNr(TSortNr ASortNr) {
     FSortNr = ASortNr;
     MenuSortNr[std::size_t(ASortNr)]->setChecked(true);
     Sortieren();
 }
 
-void TForm1::SetSortAufS(bool ASortAufS) {
+void THauptfenster::SetSortAufS(bool ASortAufS) {
     FSortAufS = ASortAufS;
     (ASortAufS ? MenuSortAuf : MenuSortAb)->setChecked(true);
     Sortieren();
@@ -177,7 +178,7 @@ void TForm1::SetSortAufS(bool ASortAufS) {
 
 // The user keeps their place: the focused entry is focused again at its new row (the first of
 // its identical twins), else the first row.
-void TForm1::Sortieren() {
+void THauptfenster::Sortieren() {
     const int Fokus = ItemIndex();
     const std::optional<TDatenRec> Fokussiert =
         Fokus >= 0 ? std::optional(Daten.Liste[Fokus]) : std::nullopt;
@@ -187,43 +188,43 @@ void TForm1::Sortieren() {
     SetLvDaten(Fokussiert ? Daten.FindDatenRecNr(*Fokussiert) : 0);
 }
 
-void TForm1::MenuSortNrClick(QAction *ASender) {
+void THauptfenster::MenuSortNrClick(QAction *ASender) {
     SetSortNr(TSortNr(ASender->data().toInt()));
 }
 
-void TForm1::MenuSortAufAbClick(QAction *ASender) {
+void THauptfenster::MenuSortAufAbClick(QAction *ASender) {
     SetSortAufS(ASender->data().toInt() == 0);
 }
 
-void TForm1::ListView1ColumnClick(int AColumn) {
+void THauptfenster::EintragsListeColumnClick(int AColumn) {
     if (AColumn < 0 || AColumn >= int(SortNrAnzahl))
         return;
     SetSortNr(TSortNr(AColumn));
 }
 
-void TForm1::SetStatusZeile(int AWert) {
+void THauptfenster::SetStatusZeile(int AWert) {
     const QString Zeile =
         QStringLiteral("Eintrag: %1/%2|%3 markiert")
             .arg(Gruppiert(AWert), Gruppiert(FModell->rowCount()), Gruppiert(MarkierteAnzahl()));
     // Unchanged text is not set again: a screen reader would hear a change every 25 ms.
-    if (StatusPanels[0]->text() != Zeile) {
-        StatusPanels[0]->setText(Zeile);
-        StatusPanelsSetzen();
+    if (StatusFelder[0]->text() != Zeile) {
+        StatusFelder[0]->setText(Zeile);
+        StatusFelderSetzen();
     }
 }
 
-void TForm1::SetStatusText(const QString &AText) {
-    if (StatusPanels[1]->text() != AText) {
-        StatusPanels[1]->setText(AText);
-        StatusPanelsSetzen();
+void THauptfenster::SetStatusText(const QString &AText) {
+    if (StatusFelder[1]->text() != AText) {
+        StatusFelder[1]->setText(AText);
+        StatusFelderSetzen();
     }
 }
 
-void TForm1::Timer0Timer() {
-    Timer0->stop();
+void THauptfenster::StatusTimerTimeout() {
+    StatusTimer->stop();
     SetStatusZeile(ItemIndex() + 1);
     const bool Fokussiert = ItemIndex() >= 0;
-    Button2->setEnabled(Fokussiert);
-    Button3->setEnabled(Fokussiert);
-    Timer0->start();
+    DetailsKnopf->setEnabled(Fokussiert);
+    BearbeitenKnopf->setEnabled(Fokussiert);
+    StatusTimer->start();
 }

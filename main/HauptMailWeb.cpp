@@ -9,13 +9,13 @@
 #include <QMenu>
 #include <QTreeView>
 
-QString TForm1::AktuellesFeld(QString TDatenRec::*AFeld) const {
+QString THauptfenster::AktuellesFeld(QString TDatenRec::*AFeld) const {
     const int Nr = ItemIndex();
     return Nr >= 0 && Nr < Daten.Count() ? Daten.Liste[Nr].*AFeld : QString();
 }
 
-void TForm1::UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
-                               void (TForm1::*AKlick)(const QAction *)) {
+void THauptfenster::UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString &AName,
+                                      void (THauptfenster::*AKlick)(const QAction *)) {
     AMenu->clear(); // deletes the items, which the menu owns
     const QStringList Liste = Adressen(AText);
     AMenu->menuAction()->setEnabled(!Liste.isEmpty());
@@ -30,25 +30,25 @@ void TForm1::UntermenuErzeugen(QMenu *AMenu, const QString &AText, const QString
     }
 }
 
-void TForm1::UntermenuMailErzeugen(bool MenuS) {
+void THauptfenster::UntermenuMailErzeugen(bool MenuS) {
     UntermenuErzeugen(MenuS ? MenuAktMenuMail : PuMenuMail, AktuellesFeld(&TDatenRec::Mail),
-                      QStringLiteral("tmenumail"), &TForm1::MailItemClick);
+                      QStringLiteral("tmenumail"), &THauptfenster::MailItemClick);
 }
 
-void TForm1::UntermenuWebErzeugen(bool MenuS) {
+void THauptfenster::UntermenuWebErzeugen(bool MenuS) {
     UntermenuErzeugen(MenuS ? MenuAktMenuWeb : PuMenuWeb, AktuellesFeld(&TDatenRec::Web),
-                      QStringLiteral("tmenuweb"), &TForm1::WebItemClick);
+                      QStringLiteral("tmenuweb"), &THauptfenster::WebItemClick);
 }
 
-void TForm1::AdresseOeffnen(const QUrl &ALink, const QString &AAdresse) {
+void THauptfenster::AdresseOeffnen(const QUrl &ALink, const QString &AAdresse) {
     if (!Plattform().ShellOeffnen(ALink))
         Fehler(
             this,
             QStringLiteral("Für die Adresse \"%1\" wurde kein Programm gefunden.").arg(AAdresse));
 }
 
-void TForm1::MailItemClick(const QAction *ASender) {
-    ListView1->setFocus();
+void THauptfenster::MailItemClick(const QAction *ASender) {
+    EintragsListe->setFocus();
     const QString Adresse =
         Adressen(AktuellesFeld(&TDatenRec::Mail)).value(ASender->data().toInt() - 1);
     AdresseOeffnen(MailLink(Adresse), Adresse);
@@ -56,8 +56,8 @@ void TForm1::MailItemClick(const QAction *ASender) {
 
 // An address that is no web address is not handed on: nothing of an entry may run a program or
 // open a local file.
-void TForm1::WebItemClick(const QAction *ASender) {
-    ListView1->setFocus();
+void THauptfenster::WebItemClick(const QAction *ASender) {
+    EintragsListe->setFocus();
     const QString Adresse =
         Adressen(AktuellesFeld(&TDatenRec::Web)).value(ASender->data().toInt() - 1);
     if (const std::optional<QUrl> Link = WebLink(Adresse))

@@ -23,7 +23,7 @@ QMenu *Untermenue(QMenu *AMenu, const QString &ACaption) {
 
 } // namespace
 
-void TForm1::MenusAnlegen() {
+void THauptfenster::MenusAnlegen() {
     MenuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
     MenuDateiOeffnen = Eintrag(MenuDatei, QStringLiteral("Ö&ffnen…"), QStringLiteral("Ctrl+O"));
     MenuDateiSpeichern = Eintrag(MenuDatei, QStringLiteral("&Speichern"), QStringLiteral("Ctrl+S"));
@@ -36,22 +36,22 @@ void TForm1::MenusAnlegen() {
     MenuDateiClose = Eintrag(MenuDatei, QStringLiteral("S&chließen"), QStringLiteral("Ctrl+F4"));
     MenuDateiStrich = MenuDatei->addSeparator();
     MenuDateiBeenden = Eintrag(MenuDatei, QStringLiteral("&Beenden"), QStringLiteral("Alt+F4"));
-    connect(MenuDatei, &QMenu::aboutToShow, this, &TForm1::MenuDateiClick);
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiOeffnen,
+    connect(MenuDatei, &QMenu::aboutToShow, this, &THauptfenster::MenuDateiClick);
+    MenuBefehl(MenuDatei, &THauptfenster::MenuDateiClick, MenuDateiOeffnen,
                [this] { MenuDateiOeffnenClick(); });
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSpeichern,
+    MenuBefehl(MenuDatei, &THauptfenster::MenuDateiClick, MenuDateiSpeichern,
                [this] { MenuDateiSpeichernClick(); });
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSpeichernUnter,
+    MenuBefehl(MenuDatei, &THauptfenster::MenuDateiClick, MenuDateiSpeichernUnter,
                [this] { MenuDateiSpeichernUnterClick(); });
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiImport,
+    MenuBefehl(MenuDatei, &THauptfenster::MenuDateiClick, MenuDateiImport,
                [this] { MenuDateiImportClick(); });
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSynchronisieren,
+    MenuBefehl(MenuDatei, &THauptfenster::MenuDateiClick, MenuDateiSynchronisieren,
                [this] { MenuDateiSynchronisierenClick(); });
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiSyncKonto,
+    MenuBefehl(MenuDatei, &THauptfenster::MenuDateiClick, MenuDateiSyncKonto,
                [this] { MenuDateiSyncKontoClick(); });
-    MenuBefehl(MenuDatei, &TForm1::MenuDateiClick, MenuDateiClose,
+    MenuBefehl(MenuDatei, &THauptfenster::MenuDateiClick, MenuDateiClose,
                [this] { MenuDateiCloseClick(); });
-    connect(MenuDateiBeenden, &QAction::triggered, this, &TForm1::MenuDateiBeendenClick);
+    connect(MenuDateiBeenden, &QAction::triggered, this, &THauptfenster::MenuDateiBeendenClick);
 
     MenuAkt = menuBar()->addMenu(QStringLiteral("A&ktionen"));
     MenuAktNeu = Eintrag(MenuAkt, QStringLiteral("&Neuer Eintrag…"), QStringLiteral("Ctrl+N"));
@@ -85,10 +85,10 @@ void TForm1::MenusAnlegen() {
     MenuSuchen = menuBar()->addMenu(QStringLiteral("&Suchen"));
     MenuSuchenSuchen = Eintrag(MenuSuchen, QStringLiteral("&Suchen…"), QStringLiteral("Ctrl+F"));
     MenuSuchenWeiter = Eintrag(MenuSuchen, QStringLiteral("&Weitersuchen"), QStringLiteral("F3"));
-    connect(MenuSuchen, &QMenu::aboutToShow, this, &TForm1::MenuSuchenClick);
-    MenuBefehl(MenuSuchen, &TForm1::MenuSuchenClick, MenuSuchenSuchen,
+    connect(MenuSuchen, &QMenu::aboutToShow, this, &THauptfenster::MenuSuchenClick);
+    MenuBefehl(MenuSuchen, &THauptfenster::MenuSuchenClick, MenuSuchenSuchen,
                [this] { MenuSuchenSuchenClick(); });
-    MenuBefehl(MenuSuchen, &TForm1::MenuSuchenClick, MenuSuchenWeiter,
+    MenuBefehl(MenuSuchen, &THauptfenster::MenuSuchenClick, MenuSuchenWeiter,
                [this] { MenuSuchenWeiterClick(); });
 
     MenuSort = menuBar()->addMenu(QStringLiteral("S&ortieren"));
@@ -122,11 +122,11 @@ void TForm1::MenusAnlegen() {
     MenuAnsDetailNamen =
         Eintrag(MenuAns, QStringLiteral("&Detailbeschriftung bei Detailansicht ein"));
     MenuAnsDetailNamen->setCheckable(true);
-    connect(MenuAnsDetailNamen, &QAction::triggered, this, &TForm1::MenuAnsDetailNamenClick);
+    connect(MenuAnsDetailNamen, &QAction::triggered, this, &THauptfenster::MenuAnsDetailNamenClick);
     MenuAnsSchriftart = Eintrag(MenuAns, QStringLiteral("&Schriftart…"));
-    connect(MenuAnsSchriftart, &QAction::triggered, this, &TForm1::MenuAnsSchriftartClick);
+    connect(MenuAnsSchriftart, &QAction::triggered, this, &THauptfenster::MenuAnsSchriftartClick);
     MenuAnsHintergrund = Eintrag(MenuAns, QStringLiteral("Schrift&hintergrund…"));
-    connect(MenuAnsHintergrund, &QAction::triggered, this, &TForm1::MenuAnsHintergrundClick);
+    connect(MenuAnsHintergrund, &QAction::triggered, this, &THauptfenster::MenuAnsHintergrundClick);
 
     MenuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     MenuHilfeTasten = Eintrag(MenuHilfe, QStringLiteral("&Tastaturbefehle"), QStringLiteral("F1"));
@@ -136,40 +136,40 @@ void TForm1::MenusAnlegen() {
     MenuHilfeHistory = Eintrag(MenuHilfe, QStringLiteral("Programm-&Änderungen…"));
     MenuHilfeMail = Eintrag(MenuHilfe, QStringLiteral("&Mail an den Programmierer…"));
     MenuHilfeSpenden = Eintrag(MenuHilfe, QStringLiteral("&Spenden…"));
-    connect(MenuHilfe, &QMenu::aboutToShow, this, &TForm1::MenuHilfeClick);
-    connect(MenuHilfeTasten, &QAction::triggered, this, &TForm1::MenuHilfeTastenClick);
-    connect(MenuHilfeInfo, &QAction::triggered, this, &TForm1::MenuHilfeInfoClick);
-    connect(MenuHilfeHomepage, &QAction::triggered, this, &TForm1::MenuHilfeHomepageClick);
-    connect(MenuHilfeUpdate, &QAction::triggered, this, &TForm1::MenuHilfeUpdateClick);
-    connect(MenuHilfeHistory, &QAction::triggered, this, &TForm1::MenuHilfeHistoryClick);
-    connect(MenuHilfeMail, &QAction::triggered, this, &TForm1::MenuHilfeMailClick);
-    connect(MenuHilfeSpenden, &QAction::triggered, this, &TForm1::MenuHilfeSpendenClick);
+    connect(MenuHilfe, &QMenu::aboutToShow, this, &THauptfenster::MenuHilfeClick);
+    connect(MenuHilfeTasten, &QAction::triggered, this, &THauptfenster::MenuHilfeTastenClick);
+    connect(MenuHilfeInfo, &QAction::triggered, this, &THauptfenster::MenuHilfeInfoClick);
+    connect(MenuHilfeHomepage, &QAction::triggered, this, &THauptfenster::MenuHilfeHomepageClick);
+    connect(MenuHilfeUpdate, &QAction::triggered, this, &THauptfenster::MenuHilfeUpdateClick);
+    connect(MenuHilfeHistory, &QAction::triggered, this, &THauptfenster::MenuHilfeHistoryClick);
+    connect(MenuHilfeMail, &QAction::triggered, this, &THauptfenster::MenuHilfeMailClick);
+    connect(MenuHilfeSpenden, &QAction::triggered, this, &THauptfenster::MenuHilfeSpendenClick);
 
-    PuMenu1 = new QMenu(this);
-    PuNeu = Eintrag(PuMenu1, MenuAktNeu->text());
-    PuBearbeiten = Eintrag(PuMenu1, MenuAktBearbeiten->text());
-    PuDuplizieren = Eintrag(PuMenu1, MenuAktDuplizieren->text());
-    PuMenuMail = Untermenue(PuMenu1, MenuAktMenuMail->title());
-    PuMenuWeb = Untermenue(PuMenu1, MenuAktMenuWeb->title());
-    PuZurueck = Eintrag(PuMenu1, MenuAktZurueck->text());
-    PuAlleMarkieren = Eintrag(PuMenu1, MenuAktAlleMarkieren->text());
-    PuEinfuegen = Eintrag(PuMenu1, MenuAktEinfuegen->text());
-    PuKopieren = Eintrag(PuMenu1, MenuAktKopieren->text());
-    PuAusschneiden = Eintrag(PuMenu1, MenuAktAusschneiden->text());
-    PuMenu1Verbinden();
+    ListenMenue = new QMenu(this);
+    PuNeu = Eintrag(ListenMenue, MenuAktNeu->text());
+    PuBearbeiten = Eintrag(ListenMenue, MenuAktBearbeiten->text());
+    PuDuplizieren = Eintrag(ListenMenue, MenuAktDuplizieren->text());
+    PuMenuMail = Untermenue(ListenMenue, MenuAktMenuMail->title());
+    PuMenuWeb = Untermenue(ListenMenue, MenuAktMenuWeb->title());
+    PuZurueck = Eintrag(ListenMenue, MenuAktZurueck->text());
+    PuAlleMarkieren = Eintrag(ListenMenue, MenuAktAlleMarkieren->text());
+    PuEinfuegen = Eintrag(ListenMenue, MenuAktEinfuegen->text());
+    PuKopieren = Eintrag(ListenMenue, MenuAktKopieren->text());
+    PuAusschneiden = Eintrag(ListenMenue, MenuAktAusschneiden->text());
+    ListenMenueVerbinden();
 }
 
 // The entry commands of the menu "A&ktionen": each runs the menu's open handler first.
-void TForm1::AktionenVerbinden() {
+void THauptfenster::AktionenVerbinden() {
     MenuAktKopieren->setData(2);
     MenuAktAusschneiden->setData(1);
-    connect(MenuAkt, &QMenu::aboutToShow, this, &TForm1::MenuAktClick);
+    connect(MenuAkt, &QMenu::aboutToShow, this, &THauptfenster::MenuAktClick);
     const auto Befehl = [this](QAction *AAktion, const std::function<void()> &ABefehl) {
-        MenuBefehl(MenuAkt, &TForm1::MenuAktClick, AAktion, ABefehl);
+        MenuBefehl(MenuAkt, &THauptfenster::MenuAktClick, AAktion, ABefehl);
     };
-    Befehl(MenuAktNeu, [this] { Button1Click(); });
+    Befehl(MenuAktNeu, [this] { NeuKnopfClick(); });
     Befehl(MenuAktDetails, [this] { MenuAktDetailsClick(); });
-    Befehl(MenuAktBearbeiten, [this] { Button3Click(); });
+    Befehl(MenuAktBearbeiten, [this] { BearbeitenKnopfClick(); });
     Befehl(MenuAktDuplizieren, [this] { MenuAktDuplizierenClick(); });
     Befehl(MenuAktZurueck, [this] { MenuAktZurueckClick(); });
     Befehl(MenuAktAlleMarkieren, [this] { MenuAktAlleMarkierenClick(); });
@@ -185,23 +185,23 @@ void TForm1::AktionenVerbinden() {
 
 // The context menu's items run the commands of their twins; they can be chosen only from the
 // open menu, whose open handler has just set them.
-void TForm1::PuMenu1Verbinden() {
+void THauptfenster::ListenMenueVerbinden() {
     PuKopieren->setData(2);
     PuAusschneiden->setData(1);
-    connect(PuMenu1, &QMenu::aboutToShow, this, &TForm1::PuMenu1Popup);
-    connect(PuNeu, &QAction::triggered, this, &TForm1::Button1Click);
-    connect(PuBearbeiten, &QAction::triggered, this, &TForm1::Button3Click);
-    connect(PuDuplizieren, &QAction::triggered, this, &TForm1::MenuAktDuplizierenClick);
-    connect(PuZurueck, &QAction::triggered, this, &TForm1::MenuAktZurueckClick);
-    connect(PuAlleMarkieren, &QAction::triggered, this, &TForm1::MenuAktAlleMarkierenClick);
-    connect(PuEinfuegen, &QAction::triggered, this, &TForm1::MenuAktEinfuegenClick);
+    connect(ListenMenue, &QMenu::aboutToShow, this, &THauptfenster::ListenMenuePopup);
+    connect(PuNeu, &QAction::triggered, this, &THauptfenster::NeuKnopfClick);
+    connect(PuBearbeiten, &QAction::triggered, this, &THauptfenster::BearbeitenKnopfClick);
+    connect(PuDuplizieren, &QAction::triggered, this, &THauptfenster::MenuAktDuplizierenClick);
+    connect(PuZurueck, &QAction::triggered, this, &THauptfenster::MenuAktZurueckClick);
+    connect(PuAlleMarkieren, &QAction::triggered, this, &THauptfenster::MenuAktAlleMarkierenClick);
+    connect(PuEinfuegen, &QAction::triggered, this, &THauptfenster::MenuAktEinfuegenClick);
     for (QAction *Aktion : {PuKopieren, PuAusschneiden})
         connect(Aktion, &QAction::triggered, this,
                 [this, Aktion] { MenuAktAusschneidenKopierenClick(Aktion); });
 }
 
-void TForm1::MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAktion,
-                        const std::function<void()> &ABefehl) {
+void THauptfenster::MenuBefehl(QMenu *AMenu, void (THauptfenster::*AOeffnen)(), QAction *AAktion,
+                               const std::function<void()> &ABefehl) {
     // A shortcut fires without its menu opening: run the menu's open handler first and do nothing
     // when it leaves the item disabled. While the menu is closed its items stay enabled, so that
     // their shortcuts keep reaching this check.
@@ -218,7 +218,7 @@ void TForm1::MenuBefehl(QMenu *AMenu, void (TForm1::*AOeffnen)(), QAction *AAkti
     });
 }
 
-void TForm1::MenuBefehleFreigeben(QMenu *AMenu) {
+void THauptfenster::MenuBefehleFreigeben(QMenu *AMenu) {
     for (QAction *Aktion : FMenuBefehle.value(AMenu))
         Aktion->setEnabled(true);
 }

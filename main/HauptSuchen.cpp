@@ -10,13 +10,13 @@
 #include <QLineEdit>
 #include <QTreeView>
 
-void TForm1::MenuSuchenClick() {
-    const bool Zeilen = ListView1->model()->rowCount() > 0;
+void THauptfenster::MenuSuchenClick() {
+    const bool Zeilen = EintragsListe->model()->rowCount() > 0;
     MenuSuchenSuchen->setEnabled(Zeilen);
     MenuSuchenWeiter->setEnabled(Zeilen && SchonGesuchtS);
 }
 
-void TForm1::MenuSuchenSuchenClick() {
+void THauptfenster::MenuSuchenSuchenClick() {
     SuchenForm->SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
     if (SuchenForm->exec() != QDialog::Accepted)
         return;
@@ -24,11 +24,11 @@ void TForm1::MenuSuchenSuchenClick() {
     SuchenStarten(false);
 }
 
-void TForm1::MenuSuchenWeiterClick() {
+void THauptfenster::MenuSuchenWeiterClick() {
     SuchenStarten(true);
 }
 
-void TForm1::SuchenStarten(bool WeiterS) {
+void THauptfenster::SuchenStarten(bool WeiterS) {
     const bool VorwaertsS = SuchenForm->RichtungGruppe->ItemIndex() == 0;
     const int Nr = SucheEintrag(Daten, SuchenForm->SuchtextEdit->text(),
                                 SuchStart(ItemIndex(), VorwaertsS, WeiterS), VorwaertsS,

@@ -116,11 +116,11 @@ const QString ErstSpeichern = QStringLiteral(
 
 } // namespace
 
-void TForm1::MenuDateiSyncKontoClick() {
+void THauptfenster::MenuDateiSyncKontoClick() {
     SyncKontoDialog();
 }
 
-bool TForm1::SyncKontoDialog() {
+bool THauptfenster::SyncKontoDialog() {
     if (QFileInfo(FFilename).fileName().isEmpty()) {
         Information(this, ErstSpeichern);
         return false;
@@ -154,8 +154,8 @@ bool TForm1::SyncKontoDialog() {
     return true;
 }
 
-void TForm1::MenuDateiSynchronisierenClick() {
-    ListView1->setFocus();
+void THauptfenster::MenuDateiSynchronisierenClick() {
+    EintragsListe->setFocus();
     MerkeActiveControl();
     if (QFileInfo(FFilename).fileName().isEmpty()) {
         Information(this, ErstSpeichern);
@@ -181,7 +181,7 @@ void TForm1::MenuDateiSynchronisierenClick() {
     SetActiveControl();
 }
 
-void TForm1::SyncAusfuehren(const TDavKonto &AKonto, const QUrl &AAdressbuch) {
+void THauptfenster::SyncAusfuehren(const TDavKonto &AKonto, const QUrl &AAdressbuch) {
     TSyncVerknuepfung V = VerknuepfungLaden(FFilename);
     TDavVerbindung Verbindung(AKonto);
     Verbindung.AngenommeneZertifikate = V.Zertifikate;

@@ -12,14 +12,14 @@ const QString VerlaufName = QStringLiteral("thistory");
 const QString ProgrammSchluessel = QStringLiteral("\\Software\\Zettelwerk");
 } // namespace
 
-void TForm1::VerlaufLadenSpeichern(bool LadenS) {
+void THauptfenster::VerlaufLadenSpeichern(bool LadenS) {
     if (LadenS)
         HistoryMenuList.LoadFromIni(QStringLiteral("HKEY_CURRENT_USER"), ProgrammSchluessel);
     else
         HistoryMenuList.SaveToIni(QStringLiteral("HKEY_CURRENT_USER"), ProgrammSchluessel, true);
 }
 
-void TForm1::SetHistoryMenuList() {
+void THauptfenster::SetHistoryMenuList() {
     const QList<QAction *> Aktionen = MenuDatei->actions();
     for (auto It = Aktionen.rbegin(); It != Aktionen.rend(); ++It)
         if ((*It)->objectName().contains(VerlaufName)) {
@@ -41,7 +41,7 @@ void TForm1::SetHistoryMenuList() {
     MenuDatei->insertAction(MenuDateiBeenden, Strich);
 }
 
-void TForm1::HistoryItemClick(QAction *ASender) {
+void THauptfenster::HistoryItemClick(QAction *ASender) {
     const int Nr = ASender->data().toInt();
     if (Nr < 0 || Nr >= HistoryMenuList.Count())
         return;

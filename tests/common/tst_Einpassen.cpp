@@ -26,8 +26,8 @@ class TEinpassenTest : public QObject {
 
 private slots:
     void StatusTeilung_data() {
-        QTest::addColumn<int>("Text0");
-        QTest::addColumn<int>("Text1");
+        QTest::addColumn<int>("TextLinks");
+        QTest::addColumn<int>("TextRechts");
         QTest::addColumn<int>("Erwartet");
         QTest::newRow("both fit: the formula") << 200 << 700 << 250;
         QTest::newRow("both empty: the formula") << 0 << 0 << 250;
@@ -36,10 +36,10 @@ private slots:
         QTest::newRow("neither fits") << 1500 << 500 << 750;
     }
     void StatusTeilung() {
-        QFETCH(int, Text0);
-        QFETCH(int, Text1);
+        QFETCH(int, TextLinks);
+        QFETCH(int, TextRechts);
         QFETCH(int, Erwartet);
-        QCOMPARE(::StatusTeilung(250, Text0, Text1, 1000), Erwartet);
+        QCOMPARE(::StatusTeilung(250, TextLinks, TextRechts, 1000), Erwartet);
     }
 
     // Short captions: the formula's row of buttons 125 wide with equal gaps, to the pixel.

@@ -41,13 +41,14 @@ QString THauptTestBasis::BuchDatei(const QString &AName, int AAnzahl) {
 }
 
 QString THauptTestBasis::Status() {
-    F->Timer0Timer();
-    return F->StatusPanels[0]->text();
+    F->StatusTimerTimeout();
+    return F->StatusFelder[0]->text();
 }
 
 void THauptTestBasis::Markiere(int AZeile) {
-    F->ListView1->selectionModel()->select(F->ListView1->model()->index(AZeile, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    F->EintragsListe->selectionModel()->select(F->EintragsListe->model()->index(AZeile, 0),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
 }
 
 void THauptTestBasis::Taste(const QKeySequence &AFolge) {
@@ -57,7 +58,7 @@ void THauptTestBasis::Taste(const QKeySequence &AFolge) {
     QVERIFY(QTest::qWaitFor([this] {
         return QApplication::activeWindow() == F.get() && !QApplication::activeModalWidget();
     }));
-    QTest::keySequence(F->ListView1, AFolge);
+    QTest::keySequence(F->EintragsListe, AFolge);
 }
 
 void THauptTestBasis::Oeffnen(const QString &APfad) {
@@ -66,12 +67,12 @@ void THauptTestBasis::Oeffnen(const QString &APfad) {
 }
 
 void THauptTestBasis::NeuesFenster(bool AStartfrageS) {
-    F = std::make_unique<TForm1>();
+    F = std::make_unique<THauptfenster>();
     F->resize(1000, 700);
     F->show();
     // Showing has just started the timer of the question; no event has run it yet.
     if (!AStartfrageS)
-        F->Timer1->stop();
+        F->LeerbuchFrageTimer->stop();
     F->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(F.get()));
 }

@@ -16,7 +16,7 @@ class THauptTestBasis : public QObject {
 
 protected:
     QTemporaryDir Ordner;
-    std::unique_ptr<TForm1> F;
+    std::unique_ptr<THauptfenster> F;
     TSkriptPlattform *P = nullptr;
 
     static TDatenRec Eintrag(const QString &Vorname,
@@ -27,7 +27,7 @@ protected:
     // Writes the book into the folder under AName and gives its path.
     QString BuchDatei(const QString &AName, const TDaten &ADaten);
     QString BuchDatei(const QString &AName, int AAnzahl);
-    // The status line after one tick of Timer0.
+    // The status line after one tick of StatusTimer.
     QString Status();
     void Markiere(int AZeile);
     // A key as the user presses it in the entry list. The offscreen platform gives the window

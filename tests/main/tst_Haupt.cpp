@@ -70,7 +70,7 @@ private slots:
             *::Felder(R)[std::size_t(i)] = Felder[i];
         F->Daten.Add(R);
         F->SetLvDaten(0);
-        const QAbstractItemModel *M = F->ListView1->model();
+        const QAbstractItemModel *M = F->EintragsListe->model();
         QCOMPARE(M->index(0, 0).data(Qt::AccessibleTextRole).toString(), Satz);
         QVERIFY(M->index(0, 1).data(Qt::AccessibleTextRole).isNull());
     }
@@ -80,7 +80,7 @@ private slots:
     // items. (What a screen reader is told when the focus moves, tests/a11y checks.)
     void ListeFuerScreenReader() {
         Oeffnen(BuchDatei("drei.zwd", 3));
-        QAccessibleInterface *Liste = QAccessible::queryAccessibleInterface(F->ListView1);
+        QAccessibleInterface *Liste = QAccessible::queryAccessibleInterface(F->EintragsListe);
         QCOMPARE(Liste->role(), QAccessible::List);
         QCOMPARE(Liste->text(QAccessible::Name), QString("Einträge"));
         QCOMPARE(Liste->childCount(), 3);
@@ -101,34 +101,34 @@ private slots:
     }
 
     void LeeresBuch() {
-        QCOMPARE(F->ListView1->model()->columnCount(), 8);
-        QCOMPARE(F->ListView1->model()->headerData(2, Qt::Horizontal).toString(),
+        QCOMPARE(F->EintragsListe->model()->columnCount(), 8);
+        QCOMPARE(F->EintragsListe->model()->headerData(2, Qt::Horizontal).toString(),
                  QString("Straße/Hausnr."));
         QCOMPARE(Status(), QString("Eintrag: 0/0|0 markiert"));
-        QVERIFY(!F->Button2->isEnabled());
-        QVERIFY(!F->Button3->isEnabled());
-        QVERIFY(F->Button1->isEnabled());
+        QVERIFY(!F->DetailsKnopf->isEnabled());
+        QVERIFY(!F->BearbeitenKnopf->isEnabled());
+        QVERIFY(F->NeuKnopf->isEnabled());
         QVERIFY(F->windowTitle() == "KeinName - Zettelwerk V1.11");
-        QCOMPARE(F->StatusPanels[1]->text(),
+        QCOMPARE(F->StatusFelder[1]->text(),
                  QString("Strg+O=Datei öffnen; Strg+U=Datei speichern unter"));
     }
 
     void StatusZeile() {
         Oeffnen(BuchDatei("tausend.zwd", 1000));
-        QCOMPARE(F->StatusPanels[1]->text(),
+        QCOMPARE(F->StatusFelder[1]->text(),
                  QString("Strg+N=Neuer Eintrag; Strg+D=Details; Strg+B=Eintrag bearbeiten"));
         QCOMPARE(Status(), QString("Eintrag: 1/1.000|1 markiert"));
-        F->ListView1->selectAll();
-        F->ListView1->selectionModel()->setCurrentIndex(F->ListView1->model()->index(999, 0),
-                                                        QItemSelectionModel::NoUpdate);
+        F->EintragsListe->selectAll();
+        F->EintragsListe->selectionModel()->setCurrentIndex(
+            F->EintragsListe->model()->index(999, 0), QItemSelectionModel::NoUpdate);
         QCOMPARE(Status(), QString("Eintrag: 1.000/1.000|1.000 markiert"));
-        QVERIFY(F->Button3->isEnabled());
+        QVERIFY(F->BearbeitenKnopf->isEnabled());
         // Marked rows without a focused one.
         F->SetItemIndex(-1);
         Markiere(3);
         Markiere(5);
         QCOMPARE(Status(), QString("Eintrag: 0/1.000|2 markiert"));
-        QVERIFY(!F->Button2->isEnabled());
+        QVERIFY(!F->DetailsKnopf->isEnabled());
         F->SetLvDaten(5000);
         QCOMPARE(Status(), QString("Eintrag: 0/1.000|0 markiert"));
     }
@@ -139,13 +139,13 @@ private slots:
         Oeffnen(BuchDatei("fuenf.zwd", 5));
         F->SetItemIndex(-1);
         Markiere(2);
-        F->Button1->setFocus(Qt::TabFocusReason);
-        F->ListView1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+        F->NeuKnopf->setFocus(Qt::TabFocusReason);
+        F->EintragsListe->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), F->EintragsListe);
         QCOMPARE(F->ItemIndex(), -1);
         QCOMPARE(Status(), QString("Eintrag: 0/5|1 markiert"));
-        QVERIFY(!F->Button3->isEnabled());
-        QTest::keyClick(F->ListView1, Qt::Key_Down);
+        QVERIFY(!F->BearbeitenKnopf->isEnabled());
+        QTest::keyClick(F->EintragsListe, Qt::Key_Down);
         QCOMPARE(F->ItemIndex(), 0);
     }
 
@@ -170,7 +170,7 @@ private slots:
     // or of the rows, the status line and the marked entries must match a fresh look at the list.
     void MarkierungFolgtJederAenderung() {
         Oeffnen(BuchDatei("zwanzig.zwd", 20));
-        QItemSelectionModel *Auswahl = F->ListView1->selectionModel();
+        QItemSelectionModel *Auswahl = F->EintragsListe->selectionModel();
         const auto Pruefen = [&](const char *ASchritt) {
             QModelIndexList Zeilen = Auswahl->selectedRows();
             std::sort(Zeilen.begin(), Zeilen.end());
@@ -185,7 +185,7 @@ private slots:
         for (int Zeile : {3, 7, 8, 15})
             Markiere(Zeile);
         Pruefen("marked");
-        Auswahl->select(F->ListView1->model()->index(7, 0),
+        Auswahl->select(F->EintragsListe->model()->index(7, 0),
                         QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
         Pruefen("one unmarked");
         F->Daten.Insert(Eintrag(QStringLiteral("A")), 0);
@@ -207,7 +207,7 @@ private slots:
     }
 
     void Spaltenbreiten() {
-        QTreeView *L = F->ListView1;
+        QTreeView *L = F->EintragsListe;
         L->resize(999 + L->width() - L->viewport()->width(), 300);
         QCOMPARE(L->viewport()->width(), 999);
         F->CreateListView();
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(Status(), QString("Eintrag: 4/5|1 markiert"));
 
         for (int Klick = 0; Klick < 2; ++Klick) {
-            F->ListView1->header()->sectionClicked(0);
+            F->EintragsListe->header()->sectionClicked(0);
             QCOMPARE(F->SortNr(), snVorname);
             QVERIFY(!F->SortAufS());
             QCOMPARE(F->Daten.Liste[0].Vorname, QString("V0004"));
@@ -257,10 +257,10 @@ private slots:
         F->SetItemIndex(390);
         Taste(Qt::Key_Up);
         F->MenuSortNr[snNachname]->trigger();
-        const QModelIndex Fokus = F->ListView1->currentIndex();
+        const QModelIndex Fokus = F->EintragsListe->currentIndex();
         QCOMPARE(F->Daten.Liste[Fokus.row()].Vorname, QString("V0389"));
         QVERIFY(Fokus.row() != 389);
-        QVERIFY(F->ListView1->viewport()->rect().contains(F->ListView1->visualRect(Fokus)));
+        QVERIFY(F->EintragsListe->viewport()->rect().contains(F->EintragsListe->visualRect(Fokus)));
         Taste(QKeySequence(Qt::SHIFT | Qt::Key_Down));
         QCOMPARE(Status(), QString("Eintrag: %1/400|2 markiert").arg(Fokus.row() + 2));
 
@@ -426,9 +426,9 @@ private slots:
         Fett.setUnderline(true);
         P->SchriftAntworten << TSchriftWahl{Fett, QColor(Qt::darkBlue)};
         F->MenuAnsSchriftart->trigger();
-        QCOMPARE(F->ListView1->font().pointSize(), 20);
-        QCOMPARE(F->ListView1->palette().color(QPalette::Text), QColor(Qt::darkBlue));
-        QVERIFY(F->Button1->font().bold());
+        QCOMPARE(F->EintragsListe->font().pointSize(), 20);
+        QCOMPARE(F->EintragsListe->palette().color(QPalette::Text), QColor(Qt::darkBlue));
+        QVERIFY(F->NeuKnopf->font().bold());
         QCOMPARE(EinstellungenOeffnen()->value("FontStyle").toInt(), 7);
         QCOMPARE(EinstellungenOeffnen()->value("FontColor").toInt(), 0x800000);
         QVERIFY(F->close());
@@ -479,17 +479,17 @@ private slots:
     }
 
     void Dateidialoge() {
-        const TDateiDialog Oeffnen_ = TForm1::OpenDialog1();
+        const TDateiDialog Oeffnen_ = THauptfenster::BuchOeffnenDialog();
         QCOMPARE(Oeffnen_.Titel, QString("Zettelwerkdatei öffnen"));
         QCOMPARE(Oeffnen_.Filter,
                  QString("Zettelwerkdateien (*.ZWD)|*.ZWD|Importdateien (*.ZWI)|*.ZWI|Alle "
                          "Zettelwerkdateien (*.ZWD; *.ZWI)|*.ZWD;*.ZWI|Alle Dateien (*.*)|*.*"));
         QCOMPARE(Oeffnen_.FilterIndex, 1);
         P->DateiAntworten << std::nullopt;
-        F->ListView1->setFocus();
+        F->EintragsListe->setFocus();
         F->MenuDateiOeffnen->trigger();
         QCOMPARE(P->Dialoge[0].InitialDir, QCoreApplication::applicationDirPath() + "/");
-        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+        QCOMPARE(QApplication::focusWidget(), F->EintragsListe);
     }
 
     // Undo brings a deleted entry back after the book was saved without it: the book then

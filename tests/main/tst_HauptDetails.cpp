@@ -71,9 +71,9 @@ class THauptDetailsTest : public THauptTestBasis {
         for (int Zeile : AMarkiert)
             Markiere(Zeile);
         if (AFokus >= 0)
-            F->ListView1->selectionModel()->setCurrentIndex(F->ListView1->model()->index(AFokus, 0),
-                                                            QItemSelectionModel::NoUpdate);
-        F->Timer0Timer();
+            F->EintragsListe->selectionModel()->setCurrentIndex(
+                F->EintragsListe->model()->index(AFokus, 0), QItemSelectionModel::NoUpdate);
+        F->StatusTimerTimeout();
     }
 
 private slots:
@@ -167,7 +167,7 @@ private slots:
         const QString Text = F->GetDetailsText().replace(QLatin1String("\r\n"), "\n");
         const TGezeigt G = Ansicht(*F->ReAnsichtForm, [&] {
             if (Weg == "Knopf")
-                QTest::mouseClick(F->Button2, Qt::LeftButton);
+                QTest::mouseClick(F->DetailsKnopf, Qt::LeftButton);
             else
                 Taste(QKeySequence(Weg));
         });
@@ -185,7 +185,7 @@ private slots:
     void Tausend() {
         F->SetDetailNamenS(true);
         Zeige(Buch(1001).Liste, {}, -1);
-        F->ListView1->selectAll();
+        F->EintragsListe->selectAll();
         const TGezeigt G =
             Ansicht(*F->ReAnsichtForm, [&] { Taste(QKeySequence(QStringLiteral("Ctrl+D"))); });
         QCOMPARE(G.Titel, QStringLiteral("Details aller 1.001 markierten Einträge"));

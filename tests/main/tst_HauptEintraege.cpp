@@ -35,7 +35,7 @@ public:
     explicit TDialogAntwort(TAntwort AAntwort) {
         FTimer.setInterval(5);
         QObject::connect(&FTimer, &QTimer::timeout, &FTimer, [this, AAntwort] {
-            TNeuForm *Dialog = Form1 ? Form1->NeuForm : nullptr;
+            TNeuForm *Dialog = Hauptfenster ? Hauptfenster->NeuForm : nullptr;
             if (!Dialog || !Dialog->isVisible())
                 return;
             Titel << Dialog->windowTitle();
@@ -138,8 +138,8 @@ class THauptEintraegeTest : public THauptTestBasis {
     Q_OBJECT
 
     void SetFokus(int AZeile) {
-        F->ListView1->selectionModel()->setCurrentIndex(F->ListView1->model()->index(AZeile, 0),
-                                                        QItemSelectionModel::NoUpdate);
+        F->EintragsListe->selectionModel()->setCurrentIndex(
+            F->EintragsListe->model()->index(AZeile, 0), QItemSelectionModel::NoUpdate);
     }
 
     // Marks exactly the rows AZeilen and focuses AFokus (-1: none).
@@ -176,7 +176,7 @@ private slots:
 
         {
             TDialogAntwort Neu(Mit(Eintrag("Anna", "Berg")));
-            F->Button1->click();
+            F->NeuKnopf->click();
             QCOMPARE(Neu.Gezeigt, TDatenRec());
         }
         QCOMPARE(F->Daten.Liste, TListe{Eintrag("Anna", "Berg")});
@@ -184,7 +184,7 @@ private slots:
 
         {
             TDialogAntwort Bearbeiten(Geaendert([](TDatenRec &R) { R.Nachname = "Zeh"; }));
-            F->Button3->click();
+            F->BearbeitenKnopf->click();
             QCOMPARE(Bearbeiten.Titel, QStringList{"Eintrag bearbeiten"});
             QCOMPARE(Bearbeiten.Gezeigt, Eintrag("Anna", "Berg"));
         }
@@ -229,7 +229,7 @@ private slots:
         F->MenuSortNr[snNachname]->trigger();
         F->MenuSortAb->trigger();
         QCOMPARE(Vornamen(F->Daten), QStringList({"V0000", "V0001", "V0002", "V0003", "V0004"}));
-        QSignalSpy Neuaufbau(F->ListView1->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy Neuaufbau(F->EintragsListe->model(), &QAbstractItemModel::modelReset);
         {
             TDialogAntwort Neu(Mit(Eintrag("Zora", "N35")));
             F->MenuAktNeu->trigger();
@@ -300,7 +300,7 @@ private slots:
         Taste(QKeySequence(Qt::Key_Delete));
         QCOMPARE(P->Texte(), QStringList{Frage});
         QCOMPARE(Vornamen(F->Daten), Rest);
-        QCOMPARE(F->ListView1->model()->rowCount(), Rest.size());
+        QCOMPARE(F->EintragsListe->model()->rowCount(), Rest.size());
         QCOMPARE(F->ItemIndex(), NeuerFokus);
         const bool Geloescht = Antwort == TKnopf::Ja;
         QCOMPARE(F->UndoDaten.Count(), Schritte + Geloescht);
@@ -308,8 +308,8 @@ private slots:
             QCOMPARE(F->MarkierunginDaten().Count(), Rest.isEmpty() ? 0 : 1);
         if (Rest.isEmpty()) {
             QCOMPARE(Status(), QString("Eintrag: 0/0|0 markiert"));
-            QVERIFY(!F->Button2->isEnabled());
-            QVERIFY(!F->Button3->isEnabled());
+            QVERIFY(!F->DetailsKnopf->isEnabled());
+            QVERIFY(!F->BearbeitenKnopf->isEnabled());
         }
     }
 
@@ -373,7 +373,7 @@ private slots:
             F->MenuAktEinfuegen->trigger();
             const QString Caption = QString("Änderung %1 &zurücksetzen").arg(std::min(Schritt, 9));
             QCOMPARE(Frei(F->MenuAkt).filter("zurücksetzen"), QStringList{Caption});
-            QCOMPARE(Frei(F->PuMenu1).filter("zurücksetzen"), QStringList{Caption});
+            QCOMPARE(Frei(F->ListenMenue).filter("zurücksetzen"), QStringList{Caption});
         }
     }
 
@@ -403,7 +403,7 @@ private slots:
     // focused row, the others only with marks, rows, clipboard entries or undo steps.
     void Freigabe() {
         QCOMPARE(Frei(F->MenuAkt), QStringList{"&Neuer Eintrag…"});
-        QCOMPARE(Frei(F->PuMenu1), QStringList{"&Neuer Eintrag…"});
+        QCOMPARE(Frei(F->ListenMenue), QStringList{"&Neuer Eintrag…"});
         Oeffnen(BuchDatei("drei.zwd", 3));
         Auswahl({1}, -1);
         QCOMPARE(Frei(F->MenuAkt),
@@ -413,7 +413,7 @@ private slots:
                               "Markierte Einträge &löschen", "Markierte Einträge &exportieren…"}));
         SetFokus(1);
         F->MenuAktKopieren->trigger();
-        QCOMPARE(Frei(F->PuMenu1),
+        QCOMPARE(Frei(F->ListenMenue),
                  QStringList({"&Neuer Eintrag…", "Eintrag &bearbeiten…", "Eintrag du&plizieren…",
                               "Änderung 1 &zurücksetzen", "&Alle Einträge markieren",
                               "Ausgeschnittene/Kopierte Einträge e&infügen",
@@ -460,7 +460,7 @@ private slots:
         P->Antworten << Antwort;
         TDialogAntwort Dialog(Abbrechen);
         NeuesFenster(true);
-        QTRY_VERIFY(!F->Timer1->isActive());
+        QTRY_VERIFY(!F->LeerbuchFrageTimer->isActive());
         const QStringList Fragen =
             Eintraege > 0 ? QStringList{}
                           : QStringList{"Das Zettelwerk enthält noch keinen Eintrag!\r\n"
@@ -479,9 +479,9 @@ private slots:
                                    Eintrag("Bert", "Kahn"), Eintrag("Carl", "Lahn")})
             Buch_.Add(R);
         Oeffnen(BuchDatei("gleich.zwd", Buch_));
-        QAbstractItemModelTester Pruefer(F->ListView1->model(),
+        QAbstractItemModelTester Pruefer(F->EintragsListe->model(),
                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const TZeilenSpiegel Spiegel(*F->ListView1->model());
+        const TZeilenSpiegel Spiegel(*F->EintragsListe->model());
         const auto Gleichauf = [&] {
             QCOMPARE(Spiegel.Zeilen, BuchZeilen(F->Daten));
             QCOMPARE(F->MarkierunginDaten().Count(), 1);

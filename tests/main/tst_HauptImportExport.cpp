@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"V0001", "V0003"}));
         QCOMPARE(F->UndoDaten.Count(), Schritte);
         QCOMPARE(F->Daten.Count(), 5);
-        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+        QCOMPARE(QApplication::focusWidget(), F->EintragsListe);
         const TDateiDialog &Dialog = P->Dialoge.last();
         QCOMPARE(Dialog.Titel, QString("Exportdatei speichern unter"));
         QCOMPARE(Dialog.DefaultExt, QString("ZWI"));

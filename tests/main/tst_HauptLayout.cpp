@@ -28,7 +28,7 @@ private slots:
         F->GlobalFont.setPointSize(Punkte);
         F->SchriftartZuweisen();
         const int Zeile = QFontMetrics(F->GlobalFont).height();
-        QStatusBar *Status = F->StatusBar1;
+        QStatusBar *Status = F->StatusLeiste;
         QCOMPARE(Status->height(), Zeile + 6);
         const QWidget *Flaeche = F->centralWidget();
         const int W = Flaeche->width();
@@ -37,11 +37,11 @@ private slots:
                  QPoint(0, F->menuBar()->height() + Flaeche->height() - Status->height()));
         const int Links = (W - 3 * 125) / 4;
         const int Oben = Flaeche->height() - Status->height() - (Zeile + 12) - 10;
-        QCOMPARE(F->Button1->geometry(), QRect(Links, Oben, 125, Zeile + 12));
-        QCOMPARE(F->Button2->geometry(), QRect(2 * Links + 125, Oben, 125, Zeile + 12));
-        QCOMPARE(F->Button3->geometry(), QRect(3 * Links + 250, Oben, 125, Zeile + 12));
-        QCOMPARE(F->ListView1->geometry(), QRect(10, 10, W - 20, Oben - 20));
-        QCOMPARE(F->ListView1->font().pointSize(), Punkte);
+        QCOMPARE(F->NeuKnopf->geometry(), QRect(Links, Oben, 125, Zeile + 12));
+        QCOMPARE(F->DetailsKnopf->geometry(), QRect(2 * Links + 125, Oben, 125, Zeile + 12));
+        QCOMPARE(F->BearbeitenKnopf->geometry(), QRect(3 * Links + 250, Oben, 125, Zeile + 12));
+        QCOMPARE(F->EintragsListe->geometry(), QRect(10, 10, W - 20, Oben - 20));
+        QCOMPARE(F->EintragsListe->font().pointSize(), Punkte);
     }
 
     // The status bar spans the client area; its first panel is a quarter, the division by 100
@@ -49,14 +49,14 @@ private slots:
     void StatusFelder() {
         // Short texts, which fit the formula's shares whatever the position timer wrote before;
         // the second message lays the line out anew.
-        F->StatusPanels[0]->setText(QStringLiteral("1/1"));
+        F->StatusFelder[0]->setText(QStringLiteral("1/1"));
         F->SetStatusText(QStringLiteral("Bitte warten"));
         F->SetStatusText(QStringLiteral("Bereit"));
         const int W = F->centralWidget()->width();
-        QCOMPARE(F->StatusBar1->width(), W);
-        QCOMPARE(F->StatusPanels[0]->width(), W / 100 * 25);
-        QCOMPARE(F->StatusPanels[1]->width(), W - W / 100 * 25);
-        QCOMPARE(F->StatusPanels[1]->x(), W / 100 * 25);
+        QCOMPARE(F->StatusLeiste->width(), W);
+        QCOMPARE(F->StatusFelder[0]->width(), W / 100 * 25);
+        QCOMPARE(F->StatusFelder[1]->width(), W - W / 100 * 25);
+        QCOMPARE(F->StatusFelder[1]->x(), W / 100 * 25);
     }
 
     // The window's frame covers the work area, also after a size change was asked for.
@@ -72,8 +72,8 @@ private slots:
     void SchriftNurImHauptfenster() {
         F->GlobalFont.setPointSize(31);
         F->SetHintergrundNr(2);
-        QCOMPARE(F->ListView1->font().pointSize(), 31);
-        QCOMPARE(F->ListView1->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(F->EintragsListe->font().pointSize(), 31);
+        QCOMPARE(F->EintragsListe->palette().color(QPalette::Base), QColor(Qt::yellow));
         QCOMPARE(QApplication::font().pointSize(), 31);
         const QList<QWidget *> Controls = F->findChildren<QWidget *>();
         for (const QWidget *W : Controls)
@@ -103,8 +103,8 @@ private slots:
         QFETCH(QColor, Gezeigt);
         F->GlobalFontFarbe = Schriftfarbe;
         F->SetHintergrundNr(HintergrundNr);
-        QCOMPARE(F->ListView1->palette().color(QPalette::Text), Gezeigt);
-        QCOMPARE(F->StatusPanels[0]->palette().color(QPalette::WindowText), Gezeigt);
+        QCOMPARE(F->EintragsListe->palette().color(QPalette::Text), Gezeigt);
+        QCOMPARE(F->StatusFelder[0]->palette().color(QPalette::WindowText), Gezeigt);
         // A dialog, given font and colours by its command, follows the same rule.
         F->HintergrundForm->SchriftartZuweisen(F->GlobalFont, F->GlobalFontFarbe,
                                                F->GlobalHintergrundFarbe);

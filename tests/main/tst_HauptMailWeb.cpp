@@ -51,15 +51,15 @@ private slots:
         QVERIFY(F->MenuAktMenuMail->menuAction()->isEnabled());
         QCOMPARE(Akt[2]->objectName(), QString("tmenumail"));
         QCOMPARE(Akt[2]->data().toInt(), 3);
-        const QList<QAction *> Pu = Items(F->PuMenu1, F->PuMenuMail);
+        const QList<QAction *> Pu = Items(F->ListenMenue, F->PuMenuMail);
         QCOMPARE(Captions(Pu), Erwartet);
         // Each menu builds its own items.
         for (QAction *Item : Pu)
             QVERIFY(!F->MenuAktMenuMail->actions().contains(Item));
-        F->Button1->setFocus();
+        F->NeuKnopf->setFocus();
         Pu[2]->trigger();
         QCOMPARE(P->Geoeffnet, QStringList{"mailto:c@x.de"});
-        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+        QCOMPARE(QApplication::focusWidget(), F->EintragsListe);
     }
 
     // A field without addresses, or no focused row, leaves the submenu empty and disabled.
@@ -76,8 +76,8 @@ private slots:
         BuchMit(Mail);
         if (!FokusS)
             F->SetItemIndex(-1);
-        for (auto [Menu, Sub] :
-             {std::pair{F->MenuAkt, F->MenuAktMenuMail}, std::pair{F->PuMenu1, F->PuMenuMail}}) {
+        for (auto [Menu, Sub] : {std::pair{F->MenuAkt, F->MenuAktMenuMail},
+                                 std::pair{F->ListenMenue, F->PuMenuMail}}) {
             QVERIFY(Items(Menu, Sub).isEmpty());
             QVERIFY(!Sub->menuAction()->isEnabled());
         }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(P->Texte(),
                  QStringList{"Für die Adresse \"" + Adresse + "\" wurde kein Programm gefunden."});
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
-        QCOMPARE(QApplication::focusWidget(), F->ListView1);
+        QCOMPARE(QApplication::focusWidget(), F->EintragsListe);
     }
 
     // Ctrl+M and Ctrl+W bring the submenus up to date and open nothing.

@@ -46,35 +46,36 @@ namespace {
 
 // Gives a window of the main window the program font and colours, as the command that opens it
 // does just before showing it.
-template <class TForm> void SchriftWieBeimOeffnen(QWidget *AFenster, const TForm1 &AHaupt) {
+template <class TForm> void SchriftWieBeimOeffnen(QWidget *AFenster, const THauptfenster &AHaupt) {
     static_cast<TForm *>(AFenster)->SchriftartZuweisen(AHaupt.GlobalFont, AHaupt.GlobalFontFarbe,
                                                        AHaupt.GlobalHintergrundFarbe);
 }
 
 struct TFenster {
     const char *Name;
-    std::function<QWidget *(TForm1 &)> Holen;
+    std::function<QWidget *(THauptfenster &)> Holen;
     // Null for the main window, which takes the font itself.
-    void (*SchriftZuweisen)(QWidget *, const TForm1 &);
+    void (*SchriftZuweisen)(QWidget *, const THauptfenster &);
     bool DialogS = true;
 };
 
 const QList<TFenster> &AlleFenster() {
     static const QList<TFenster> Fenster = {
-        {"Hauptfenster", [](TForm1 &F) -> QWidget * { return &F; }, nullptr, false},
-        {"Neu", [](TForm1 &F) -> QWidget * { return F.NeuForm; }, SchriftWieBeimOeffnen<TNeuForm>},
-        {"Suchen", [](TForm1 &F) -> QWidget * { return F.SuchenForm; },
+        {"Hauptfenster", [](THauptfenster &F) -> QWidget * { return &F; }, nullptr, false},
+        {"Neu", [](THauptfenster &F) -> QWidget * { return F.NeuForm; },
+         SchriftWieBeimOeffnen<TNeuForm>},
+        {"Suchen", [](THauptfenster &F) -> QWidget * { return F.SuchenForm; },
          SchriftWieBeimOeffnen<TSuchenForm>},
-        {"Hintergrund", [](TForm1 &F) -> QWidget * { return F.HintergrundForm; },
+        {"Hintergrund", [](THauptfenster &F) -> QWidget * { return F.HintergrundForm; },
          SchriftWieBeimOeffnen<THintergrundForm>},
-        {"ReAnsicht", [](TForm1 &F) -> QWidget * { return F.ReAnsichtForm; },
+        {"ReAnsicht", [](THauptfenster &F) -> QWidget * { return F.ReAnsichtForm; },
          SchriftWieBeimOeffnen<TReAnsichtForm>},
-        {"Aenderungen", [](TForm1 &F) -> QWidget * { return new TAenderungenForm(&F); },
+        {"Aenderungen", [](THauptfenster &F) -> QWidget * { return new TAenderungenForm(&F); },
          SchriftWieBeimOeffnen<TAenderungenForm>, false},
-        {"Konto", [](TForm1 &F) -> QWidget * { return new TKontoForm(&F); },
+        {"Konto", [](THauptfenster &F) -> QWidget * { return new TKontoForm(&F); },
          SchriftWieBeimOeffnen<TKontoForm>},
         {"Fortschritt",
-         [](TForm1 &F) -> QWidget * {
+         [](THauptfenster &F) -> QWidget * {
              auto *Fortschritt = new TSyncFortschritt(&F, [] {});
              Fortschritt->setLabelText(QStringLiteral("Adressbücher werden gesucht …"));
              return Fortschritt;
@@ -297,7 +298,7 @@ private slots:
             emit Titel->menu()->aboutToShow();
             Menues << Titel->menu()->actions();
         }
-        Menues << F->PuMenu1->actions();
+        Menues << F->ListenMenue->actions();
         for (const QList<QAction *> &Menu : Menues) {
             QSet<QChar> Buchstaben;
             for (QAction *A : Menu) {
@@ -476,7 +477,7 @@ private slots:
         F->GlobalFont = QFont(QStringLiteral("DejaVu Sans"), 36);
         F->SchriftartZuweisen();
         QCOMPARE(QFontInfo(F->menuBar()->font()).pointSize(), 36);
-        QCOMPARE(QFontInfo(F->PuMenu1->font()).pointSize(), 36);
+        QCOMPARE(QFontInfo(F->ListenMenue->font()).pointSize(), 36);
         QMessageBox Meldung;
         QCOMPARE(QFontInfo(Meldung.font()).pointSize(), 36);
         QCheckBox Kasten(QStringLiteral("Kasten"));
