@@ -38,5 +38,14 @@ wine_prefix_anlegen() {
         timeout 300 wineserver -w || true
         [ -f "$WINEPREFIX/system.reg" ] || ueberspringen "Wine could not create its prefix."
     fi
+    # Debian's Wine brings no fonts of its own, so "Courier New", the program's font until the
+    # user picks another, is missing here (Windows always has it), and Qt draws the text fields'
+    # contents as nothing at all, though every typed letter arrives. The machine's monospaced face
+    # stands in.
+    if ! grep -q '^"Courier New"=' "$WINEPREFIX/user.reg"; then
+        timeout 300 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Courier New" \
+            /t REG_SZ /d "$(fc-match -f '%{family[0]}' monospace)" /f >/dev/null 2>&1 || true
+        timeout 300 wineserver -w || true
+    fi
     timeout 60 wineserver -k 2>/dev/null || true
 }

@@ -27,19 +27,18 @@ bash "$quelle/scripts/cross-windows.sh" "$leser" "$prozessor"
 # shellcheck source=../Warten.sh
 source "$quelle/tests/Warten.sh"
 
-# Only the socket file: the abstract socket's name is shared by every root on the machine.
-rm -f "$arbeit/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -nolisten local 3>"$arbeit/display" \
-    >"$arbeit/xvfb.log" 2>&1 &
-xvfb=$!
+# shellcheck source=../EigenesDisplay.sh
+source "$quelle/tests/EigenesDisplay.sh"
+xvfb=
 aufraeumen() {
     timeout 60 wineserver -k 2>/dev/null || true
-    kill $xvfb 2>/dev/null || true
-    wait $xvfb 2>/dev/null || true
+    if [ -n "$xvfb" ]; then
+        kill $xvfb 2>/dev/null || true
+        wait $xvfb 2>/dev/null || true
+    fi
 }
 trap aufraeumen EXIT
-warte_bis 60 test -s "$arbeit/display" || { cat "$arbeit/xvfb.log"; echo "FAILED: Xvfb"; exit 1; }
-export DISPLAY=:$(head -n1 "$arbeit/display")
+eigenes_display 1366x768x24 "$arbeit/xvfb.log" || { echo "FAILED: Xvfb"; exit 1; }
 export WINEPREFIX=$arbeit/prefix-$prozessor
 wine_prefix_anlegen
 # One server for all runs, ended by the trap.
@@ -56,16 +55,16 @@ done
 cp "$(bash "$quelle/scripts/qt-windows.sh" "$prozessor")/bin/Qt6Test.dll" "$pruefung/"
 export ZW_FIXTURES
 ZW_FIXTURES=$(windows_pfad "$quelle/tests/fixtures")
-# The exit status tells: every test class of an executable writes the report file anew, so the
-# file holds the last class's report only.
+# An executable with several test classes writes one report for each (tst_x-TKlasse.txt).
 for t in "${TESTS[@]}"; do
+    rm -f "$arbeit/$t".txt "$arbeit/$t"-*.txt
     if (cd "$pruefung" && QTEST_FUNCTION_TIMEOUT=300000 timeout 1200 "$wine" "$t.exe" \
         -o "$(windows_pfad "$arbeit/$t.txt"),txt" >/dev/null 2>&1); then
         echo "ok: $t under Wine"
     else
         echo "FAILED: $t under Wine"
-        grep -E '^(FAIL|XPASS|QFATAL|Totals)' -A2 "$arbeit/$t.txt" 2>/dev/null | sed 's/^/    /' ||
-            echo "    no report"
+        grep -E '^(FAIL|XPASS|QFATAL|Totals)' -A2 "$arbeit/$t".txt "$arbeit/$t"-*.txt 2>/dev/null |
+            sed 's/^/    /' || echo "    no report"
         fehler=1
     fi
 done

@@ -223,8 +223,9 @@ private slots:
         QCOMPARE(F.frameGeometry().topLeft(), Bildschirm.topLeft() + Erwartet);
     }
 
-    // Where twenty lines and two buttons side by side do not fit on the screen, the second button
-    // goes below the first and the list takes what room is left: all inside the work area.
+    // Where twenty lines do not fit on the screen, the list takes what room is left; where two
+    // buttons side by side do not fit its width either (the offscreen test screen is that narrow,
+    // a usual Windows screen is not), the second goes below the first: all inside the work area.
     void GrosseSchriftPasstAufBildschirm() {
         THintergrundForm F(nullptr, 125, 6);
         F.SchriftartZuweisen(Schrift(48), Qt::white, Qt::black);
@@ -234,8 +235,14 @@ private slots:
         QVERIFY(Arbeit.contains(F.frameGeometry()));
         QVERIFY(F.ListBox1->height() < 20 * QFontMetrics(Schrift(48)).height());
         QVERIFY(!F.ListBox1->geometry().intersects(F.Button1->geometry()));
-        QCOMPARE(F.Button2->x(), F.Button1->x());
-        QVERIFY(F.Button2->y() > F.Button1->geometry().bottom());
+        const int Raum = Arbeit.width() - (F.frameGeometry().width() - F.width());
+        if (3 * 6 + 2 * F.Button1->width() <= Raum) {
+            QCOMPARE(F.Button2->y(), F.Button1->y());
+            QVERIFY(F.Button2->x() > F.Button1->geometry().right());
+        } else {
+            QCOMPARE(F.Button2->x(), F.Button1->x());
+            QVERIFY(F.Button2->y() > F.Button1->geometry().bottom());
+        }
         for (QWidget *W : QList<QWidget *>{F.ListBox1, F.Button1, F.Button2})
             QVERIFY(F.rect().contains(W->geometry()));
         QVERIFY(F.Button1->width() >= F.Button1->sizeHint().width());
