@@ -27,6 +27,6 @@ eigenes_display() { # SCREEN LOG
 # True once the server has ended (it lost the number) or holds the lock and answers.
 display_entschieden() { # NUMBER
     ! kill -0 $xvfb 2>/dev/null && return 0
-    [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb" ] &&
+    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb" ] &&
         DISPLAY=:$1 xdotool getdisplaygeometry >/dev/null 2>&1
 }
