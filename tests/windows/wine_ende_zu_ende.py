@@ -57,12 +57,11 @@ def aktiver_titel():
 
 
 def warte_auf_fenster(titel):
-    """Waits until a window of that title is shown and has the keyboard. Wine hands the keyboard
-    to the window it brings to the front; where it has not (yet), the window is given it."""
+    """Waits until a window of that title is shown and Wine has handed it the keyboard. Wine does
+    so only once the program has made it the active window: keys sent earlier would go to the
+    window active before, so the keyboard is never forced onto it from outside."""
     def bereit():
         kennung = fenster(titel)
-        if kennung and aktiver_titel() != titel:
-            xdotool("windowfocus", "--sync", kennung)
         return kennung and aktiver_titel() == titel and kennung
     return warte_auf(bereit, f"the window {titel!r} (focus on: {aktiver_titel()!r})",
                      FENSTER_FRIST)
