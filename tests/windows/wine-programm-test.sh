@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Builds the whole program for Windows and checks it under Wine on a private X display: first the test executables that need no Linux-only facility, on Windows' own
-# platform plugin, then the installed program end to end (wine_ende_zu_ende.py). Takes the work
-# folder. Exits 77 (skipped) where Wine, the cross compiler or the X tools are missing.
+# Builds the whole program for Windows and checks it under Wine on a private X display: first the
+# test executables that need no Linux-only facility, on Windows' own platform plugin, then the
+# installed program end to end (wine_ende_zu_ende.py). Takes the work folder. Exits 77 (skipped)
+# where Wine, the cross compiler, the X tools or Qt for Windows are missing.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/../.." && pwd)
 arbeit=$(mkdir -p "$1" && cd "$1" && pwd)
-# Under Wine on Xvfb the program gets Tab and Alt keys but no typed letters yet (Notepad does), so
-# the steps that type cannot pass; until that is found, this check runs on request only. It needs
-# Qt for Windows built for the processor that Wine runs here (scripts/qt-windows.sh).
+# It needs Qt for Windows built for the processor that Wine runs here, from the cache or the
+# shared archive: building Qt here would take longer than every other test together, so without it
+# the check is skipped (scripts/qt-windows.sh builds it).
 # shellcheck source=../WineUmgebung.sh
 source "$quelle/tests/WineUmgebung.sh"
-[ "${ZW_WINE_PROGRAMM:-0}" = 1 ] ||
-    ueberspringen "the program under Wine runs only with ZW_WINE_PROGRAMM=1."
+ZW_QT_NUR_VORHANDEN=1 bash "$quelle/scripts/qt-windows.sh" "$prozessor" >/dev/null ||
+    ueberspringen "Qt for Windows ($prozessor) is not at hand; scripts/qt-windows.sh $prozessor" \
+        "builds it."
 for werkzeug in Xvfb xdotool xmessage python3; do
     command -v "$werkzeug" >/dev/null || ueberspringen "$werkzeug is not installed."
 done
