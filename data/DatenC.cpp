@@ -1,19 +1,10 @@
 #include "DatenC.h"
 #include "EintragsMenge.h"
+#include "WortHash.h"
 
 #include <QHash>
 
 #include <vector>
-
-std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
-            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
-}
-
-std::array<QString *, FeldAnzahl> Felder(TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
-            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
-}
 
 bool operator==(const TDatenRec &A, const TDatenRec &B) {
     const auto FA = Felder(A);
@@ -25,12 +16,10 @@ bool operator==(const TDatenRec &A, const TDatenRec &B) {
 }
 
 size_t qHash(const TDatenRec &R, size_t Seed) noexcept {
-    return qHashMulti(Seed, R.Vorname, R.Nachname, R.Strasse, R.Ort, R.Land, R.Tel, R.Mail, R.Web,
-                      R.Infos);
-}
-
-const QString &SortFeld(const TDatenRec &R, TSortNr ASortNr) {
-    return *Felder(R)[std::size_t(ASortNr)];
+    quint64 Hash = Seed;
+    for (const QString *Feld : Felder(R))
+        Hash = TextMischen(Hash, *Feld);
+    return size_t(Hash ^ (Hash >> 32));
 }
 
 TDaten::TDaten(const TDatenRec &ADatenRec) {

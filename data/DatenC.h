@@ -23,9 +23,16 @@ struct TDatenRec {
 
 constexpr std::size_t FeldAnzahl = 9;
 
-// The nine text fields in record order (the order of the file and of the identity test).
-std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &ADatenRec);
-std::array<QString *, FeldAnzahl> Felder(TDatenRec &ADatenRec);
+// The nine text fields in record order (the order of the file and of the identity test). Inline:
+// sorting, hashing and comparing call it for every entry.
+inline std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
+    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
+            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
+}
+inline std::array<QString *, FeldAnzahl> Felder(TDatenRec &R) {
+    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
+            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
+}
 
 // Identity of two entries: all nine texts equal, exactly; Akt does not count.
 bool operator==(const TDatenRec &A, const TDatenRec &B);
@@ -49,7 +56,9 @@ enum TSortNr {
 constexpr std::size_t SortNrAnzahl = 8;
 
 // The field that column ASortNr shows and sorts by.
-const QString &SortFeld(const TDatenRec &ADatenRec, TSortNr ASortNr);
+inline const QString &SortFeld(const TDatenRec &ADatenRec, TSortNr ASortNr) {
+    return *Felder(ADatenRec)[std::size_t(ASortNr)];
+}
 
 struct TBuchRaenge;
 

@@ -1,21 +1,28 @@
 #include "EintragsMenge.h"
+#include "WortHash.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr qsizetype Probefragen = 256;
 
 size_t AdressHash(const TDatenRec &R) {
-    size_t Hash = 0;
+    quint64 Hash = 0;
     for (const QString *Feld : Felder(R))
-        Hash = qHashMulti(Hash, quintptr(Feld->constData()), Feld->size());
-    return Hash;
+        Hash = WortMischen(Hash, quintptr(Feld->constData()) ^ quint64(Feld->size()) << 48);
+    return size_t(Hash);
 }
 
 size_t LaengenHash(const TDatenRec &R) {
-    size_t Hash = 0;
+    quint64 Hash = 0;
     for (const QString *Feld : Felder(R))
-        Hash = qHashMulti(Hash, Feld->size());
-    return Hash;
+        Hash = WortMischen(Hash, quint64(Feld->size()));
+    return size_t(Hash);
+}
+
+size_t InhaltsHash(const TDatenRec &R) {
+    return qHash(R, QHashSeed::globalSeed());
 }
 
 } // namespace
@@ -46,8 +53,8 @@ void TEintragsMenge::Nachtragen() {
             FNachAdressen.insert(AdressHash(R), FAufgenommen);
         const size_t Bit = LaengenHash(R) % (FLaengen.size() * 64);
         FLaengen[Bit / 64] |= quint64(1) << (Bit % 64);
-        if (FInhalte)
-            FInhalte->insert(R);
+        if (FNachInhalt)
+            FNachInhalt->insert(InhaltsHash(R), FAufgenommen);
     }
 }
 
@@ -73,7 +80,12 @@ bool TEintragsMenge::LaengenMoeglich(const TDatenRec &ADatenRec) const {
 }
 
 bool TEintragsMenge::InhaltGleich(const TDatenRec &ADatenRec) const {
-    if (!FInhalte)
-        FInhalte.emplace(FListe.cbegin(), FListe.cbegin() + FAufgenommen);
-    return FInhalte->contains(ADatenRec);
+    if (!FNachInhalt) {
+        FNachInhalt.emplace();
+        FNachInhalt->reserve(FAufgenommen);
+        for (qsizetype i = 0; i < FAufgenommen; ++i)
+            FNachInhalt->insert(InhaltsHash(FListe.at(i)), i);
+    }
+    const auto [Von, Bis] = FNachInhalt->equal_range(InhaltsHash(ADatenRec));
+    return std::any_of(Von, Bis, [&](qsizetype ANr) { return FListe.at(ANr) == ADatenRec; });
 }

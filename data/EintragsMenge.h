@@ -9,7 +9,6 @@
 #include "DatenC.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <optional>
 #include <vector>
@@ -43,6 +42,7 @@ private:
     mutable qsizetype FFragen = 0;
     mutable qsizetype FAdressTreffer = 0;
     mutable bool FNurInhalt = false;
-    // The members by content, built at the first question that needs it.
-    mutable std::optional<QSet<TDatenRec>> FInhalte;
+    // The members' indexes by the hash of their content, built at the first question that needs
+    // it. Indexes, not copies of the entries: a copy costs nine text references and its bytes.
+    mutable std::optional<QMultiHash<size_t, qsizetype>> FNachInhalt;
 };

@@ -6,17 +6,15 @@
 #include "Einstellungsort.h"
 #include "Haupt.h"
 #include "Konto.h"
-#include "Layout.h"
 #include "Meldungen.h"
 #include "PasswortSpeicher.h"
 #include "Plattform.h"
-#include "ScreenReaderFront.h"
+#include "SyncFortschritt.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -81,40 +79,6 @@ QString PasswortKonto(const TDavKonto &AKonto) {
     return AKonto.Benutzer + QLatin1Char('@') + AKonto.Server.toString();
 }
 
-void Vorlesen(const QString &AText) {
-    if (GlobalScreenReaderFront)
-        GlobalScreenReaderFront->Output(AText.toStdU16String(), true);
-}
-
-// A progress dialog while the network works; its cancel button ends the running request.
-class TSyncFortschritt {
-public:
-    TSyncFortschritt(QWidget *AOwner, const QFont &AFont, const QColor &ATextFarbe,
-                     const QColor &AHintergrund, TDavVerbindung &AVerbindung)
-        : FDialog(AOwner) {
-        FDialog.setWindowTitle(QStringLiteral("Synchronisieren"));
-        FDialog.setCancelButtonText(QStringLiteral("Abbrechen"));
-        FDialog.setRange(0, 0);
-        FDialog.setWindowModality(Qt::WindowModal);
-        FDialog.setMinimumDuration(0);
-        FDialog.setAutoClose(false);
-        FDialog.setAutoReset(false);
-        SchriftUndFarbeZuweisen(&FDialog, AFont, ATextFarbe, AHintergrund);
-        QObject::connect(&FDialog, &QProgressDialog::canceled, &FDialog,
-                         [&AVerbindung] { AVerbindung.Abbrechen(); });
-    }
-    void Melden(const QString &AText) {
-        FDialog.setLabelText(AText);
-        FDialog.setAccessibleDescription(AText);
-        if (!FDialog.isVisible())
-            FDialog.show();
-        Vorlesen(AText);
-    }
-
-private:
-    QProgressDialog FDialog;
-};
-
 // The question about a certificate the system does not trust, with its fingerprint spelt out.
 std::function<bool(const QSslCertificate &)> ZertifikatFrage(QWidget *AOwner,
                                                              const QString &AHost) {
@@ -165,12 +129,14 @@ bool TForm1::SyncKontoDialog() {
     if (!V.Konto.Benutzer.isEmpty())
         V.Konto.Passwort = PasswortSpeicher().Lesen(PasswortKonto(V.Konto)).value_or(QString());
     TKontoForm Dialog(this);
+    // The progress and questions of the search stand over the account dialog, which keeps the
+    // focus between them.
     Dialog.Suchen = [&](const TDavKonto &AKonto) {
         TDavVerbindung Verbindung(AKonto);
         Verbindung.AngenommeneZertifikate = V.Zertifikate;
-        Verbindung.ZertifikatFrage = ZertifikatFrage(this, AKonto.Server.host());
-        TSyncFortschritt Fortschritt(this, GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe,
-                                     Verbindung);
+        Verbindung.ZertifikatFrage = ZertifikatFrage(&Dialog, AKonto.Server.host());
+        TSyncFortschritt Fortschritt(&Dialog, [&Verbindung] { Verbindung.Abbrechen(); });
+        Fortschritt.SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
         Fortschritt.Melden(QStringLiteral("Adressbücher werden gesucht …"));
         const TAdressbuchSuche Ergebnis = AdressbuecherSuchen(Verbindung);
         V.Zertifikate = Verbindung.AngenommeneZertifikate;
@@ -222,8 +188,8 @@ void TForm1::SyncAusfuehren(const TDavKonto &AKonto, const QUrl &AAdressbuch) {
     Verbindung.ZertifikatFrage = ZertifikatFrage(this, AKonto.Server.host());
     TSyncErgebnis Ergebnis;
     {
-        TSyncFortschritt Fortschritt(this, GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe,
-                                     Verbindung);
+        TSyncFortschritt Fortschritt(this, [&Verbindung] { Verbindung.Abbrechen(); });
+        Fortschritt.SchriftartZuweisen(GlobalFont, GlobalFontFarbe, GlobalHintergrundFarbe);
         TCardDavSync Sync(Verbindung, AAdressbuch, ZustandsDatei(FFilename));
         Sync.Fortschritt = [&Fortschritt](const QString &AText) { Fortschritt.Melden(AText); };
         Sync.LoeschenBestaetigen = [this](const QStringList &ANamen) {

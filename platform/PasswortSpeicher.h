@@ -1,7 +1,7 @@
 #pragma once
 // The seam to the system's password store, where the sync keeps the password of a CardDAV
-// account and nowhere else: QtKeychain in the program (the Secret Service on Linux, the
-// credential store on Windows), a stand-in in the tests.
+// account and nowhere else: QtKeychain in the program (the Secret Service on Linux), the
+// credential store on Windows, a stand-in in the tests.
 
 #include <QString>
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 constexpr int KnopfBreite = 125;
@@ -66,6 +67,12 @@ void TKontoForm::SchriftartZuweisen(const QFont &AFont, const QColor &ATextFarbe
                                     const QColor &AHintergrund) {
     SchriftUndFarbeZuweisen(this, AFont, ATextFarbe, AHintergrund);
     SchalterEinrichten();
+}
+
+void TKontoForm::showEvent(QShowEvent *AEvent) {
+    QDialog::showEvent(AEvent);
+    if (!AEvent->spontaneous())
+        SchalterEinrichten();
 }
 
 void TKontoForm::Setzen(const TDavKonto &AKonto, const QUrl &AAdressbuch) {

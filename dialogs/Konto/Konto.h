@@ -50,6 +50,10 @@ public:
     QPushButton *Button2 = nullptr;
     TRollBereich *Rolle = nullptr;
 
+protected:
+    // Laid out again once shown, when the size of the window frame is known.
+    void showEvent(QShowEvent *AEvent) override;
+
 private:
     void OkEinschalten();
     void AdressbuecherZeigen(const QList<TAdressbuch> &AListe);

@@ -17,7 +17,7 @@ GROSSE_LISTE = 40  # list views expose every cell as a child: such children are 
 
 UMSCHALTER = {"shift": 1 << 0, "ctrl": 1 << 2, "alt": 1 << 3}
 TASTEN = {  # X keysyms
-    "tab": 0xFF09, "enter": 0xFF0D, "esc": 0xFF1B, "del": 0xFFFF, "f3": 0xFFC0, "f4": 0xFFC1,
+    "tab": 0xFF09, "enter": 0xFF0D, "esc": 0xFF1B, "del": 0xFFFF, "f3": 0xFFC0, "f4": 0xFFC1, "f5": 0xFFC2,
     "home": 0xFF50, "down": 0xFF54, "space": 0x20,
 }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """A walk through Zettelwerk as a screen reader user takes it: everything is read from the
 accessibility tree and everything is done with keys. Creates a book of three entries, saves it,
-searches it, reads the details of two entries, deletes one and brings it back, and quits.
+fills in a server account and cancels the search for its address books, searches the book, reads
+the details of two entries, deletes one and brings it back, and quits.
 Runs inside sitzung.sh, which provides the display, the buses and the program."""
 import os
 import re
+import socket
 import subprocess
 import sys
 
@@ -280,6 +282,47 @@ def loeschen_und_zuruecknehmen(app, titel):
     namen_in_liste(app, ALLE_NAMEN)
 
 
+def konto_abbrechen(app, titel):
+    """Fills in the account dialog, starts the search for address books at a server that never
+    answers, hears the progress and cancels it with Esc; the password is never read out."""
+    stumm = socket.socket()
+    stumm.bind(("127.0.0.1", 0))
+    stumm.listen()
+    try:
+        taste("f5")
+        dialog = warte_auf_fenster(app, "Adressbuch auf dem Server")
+        server = f"http://127.0.0.1:{stumm.getsockname()[1]}"
+        for name, wert in (("Server (z. B. posteo.de):", server), ("Benutzername:", "anna"),
+                           ("Passwort:", "geheim")):
+            warte_auf(lambda: fokus_name(app) == name,
+                      lambda: f"the focus in field {name!r} (now in {fokus_name(app)!r})")
+            tippe(wert, fokus(app))
+            taste("tab")
+        passwort = finde(dialog, "password text", "Passwort:")
+        if passwort is None or "geheim" in text(passwort):
+            raise Fehlschlag("the password field is missing or reads the password out")
+        warte_auf(lambda: fokus_name(app) == "Adressbücher suchen",
+                  lambda: f"the focus on 'Adressbücher suchen' (now on {fokus_name(app)!r})")
+        warte_auf_knopf(dialog, "Adressbücher suchen")
+        taste("space")
+        fortschritt = warte_auf_fenster(app, "Synchronisieren")
+        warte_auf(lambda: finde(fortschritt, "label", "Adressbücher werden gesucht …"),
+                  "the progress text 'Adressbücher werden gesucht …'")
+        warte_auf(lambda: fokus_name(app) == "Abbrechen",
+                  lambda: f"the focus on 'Abbrechen' (now on {fokus_name(app)!r})")
+        schritt("search for address books in progress, its text readable, the focus on Abbrechen")
+        taste("esc")
+        frage_beantworten(app, "Fehler", "abgebrochen", "enter")
+        warte_auf_fenster(app, "Adressbuch auf dem Server")
+        warte_auf(lambda: fokus_name(app) == "Adressbücher suchen",
+                  "the focus back on 'Adressbücher suchen'")
+        taste("esc")
+        warte_auf_fenster(app, titel)
+        schritt("account dialog cancelled with Esc")
+    finally:
+        stumm.close()
+
+
 def beenden(app):
     # The book is as saved again, so the program ends without a question.
     taste("alt+f4")
@@ -289,6 +332,7 @@ def main():
     app = programm()
     buch_anlegen(app)
     titel = speichern(app, os.path.join(os.environ["ZW_ARBEIT"], "buch.zwd"))
+    konto_abbrechen(app, titel)
     suchen(app, titel)
     details_lesen(app, titel)
     markieren_hoeren(app)

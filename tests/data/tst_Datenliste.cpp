@@ -172,6 +172,25 @@ private slots:
         }
     }
 
+    // Equal entries hash alike, whether a text is null or empty; the hash reads every code unit,
+    // so a difference in the last one or a text moved to the next field counts.
+    void InhaltsHash() {
+        TDatenRec Leer, Null;
+        for (QString *Feld : Felder(Leer))
+            *Feld = QStringLiteral("");
+        QCOMPARE(qHash(Leer, 7), qHash(Null, 7));
+        QCOMPARE(qHash(Eintrag("Anna Maria"), 7),
+                 qHash(Eintrag(QString::fromUtf16(u"Anna Maria")), 7));
+        const QList<std::pair<TDatenRec, TDatenRec>> Verschieden = {
+            {Eintrag("Anna Mariä"), Eintrag("Anna Maria")},
+            {Eintrag("Anna"), Eintrag(QStringLiteral("Anna") + QChar(0))},
+            {Eintrag("Anna", "Berg"), Eintrag("AnnaBerg", "")},
+            {Eintrag("abcdefgh"), Eintrag("abcdefgi")},
+        };
+        for (const auto &[A, B] : Verschieden)
+            QVERIFY2(qHash(A, 7) != qHash(B, 7), qPrintable(A.Vorname));
+    }
+
     // The entry set answers as a search through its list, for copies that share their texts,
     // for equal entries with texts of their own, and for entries with the same text lengths.
     void EintragsMengeWieSuche() {

@@ -5,6 +5,7 @@
 #include "Aenderungen.h"
 #include "HauptFixture.h"
 #include "Hintergrund.h"
+#include "Konto.h"
 #include "Kontrast.h"
 #include "Layout.h"
 #include "ModalerDialog.h"
@@ -12,6 +13,7 @@
 #include "QtPlattform.h"
 #include "ReAnsicht.h"
 #include "Suchen.h"
+#include "SyncFortschritt.h"
 #include "TestRegister.h"
 
 #include <QAbstractButton>
@@ -69,6 +71,15 @@ const QList<TFenster> &AlleFenster() {
          SchriftWieBeimOeffnen<TReAnsichtForm>},
         {"Aenderungen", [](TForm1 &F) -> QWidget * { return new TAenderungenForm(&F); },
          SchriftWieBeimOeffnen<TAenderungenForm>, false},
+        {"Konto", [](TForm1 &F) -> QWidget * { return new TKontoForm(&F); },
+         SchriftWieBeimOeffnen<TKontoForm>},
+        {"Fortschritt",
+         [](TForm1 &F) -> QWidget * {
+             auto *Fortschritt = new TSyncFortschritt(&F, [] {});
+             Fortschritt->setLabelText(QStringLiteral("Adressbücher werden gesucht …"));
+             return Fortschritt;
+         },
+         SchriftWieBeimOeffnen<TSyncFortschritt>},
     };
     return Fenster;
 }
@@ -261,9 +272,10 @@ private slots:
     void EscSchliesst_data() { FensterZeilen(true); }
     void EscSchliesst() {
         QFETCH(int, Nr);
-        auto *Dialog = qobject_cast<QDialog *>(AlleFenster()[Nr].Holen(*F));
-        QVERIFY(Dialog);
         for (int Schritt = 0; Schritt < 3; ++Schritt) {
+            // As the program does: a dialog it makes anew for each use is made anew here too.
+            auto *Dialog = qobject_cast<QDialog *>(AlleFenster()[Nr].Holen(*F));
+            QVERIFY(Dialog);
             const int Ergebnis = ModalAusfuehren(*Dialog, [&] {
                 // Keys go to the application's active window, which may lag behind the dialog's.
                 if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == Dialog; }))
