@@ -35,12 +35,11 @@ for i in range(anzahl):
 open(pfad, "wb").write(b"".join(inhalt))
 PY
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -nolisten local 3>"$arbeit/display" \
-    >/dev/null 2>&1 &
-xvfb=$!
-trap 'timeout 60 wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null; rm -rf "$arbeit"' EXIT
-for _ in $(seq 600); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$arbeit/display")
+source "$quelle/tests/Warten.sh"
+source "$quelle/tests/EigenesDisplay.sh"
+xvfb=
+trap 'timeout 60 wineserver -k 2>/dev/null || true; [ -z "$xvfb" ] || kill $xvfb; rm -rf "$arbeit"' EXIT
+eigenes_display 1366x768x24 "$arbeit/xvfb.log"
 export WINEPREFIX=$arbeit/prefix XDG_CONFIG_HOME=$arbeit/config XDG_RUNTIME_DIR=$arbeit/laufzeit
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 wine_prefix_anlegen

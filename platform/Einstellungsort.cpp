@@ -20,8 +20,13 @@ std::unique_ptr<QSettings> IniOeffnen(const QString &APfad) {
 
 std::unique_ptr<QSettings> EinstellungenOeffnen() {
 #ifdef Q_OS_WIN
+    // The tests run in Qt's test mode and get a key of their own, as they get folders of their
+    // own: no test reads or clears the user's settings.
     return WennOffen(std::make_unique<QSettings>(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Zettelwerk"), QSettings::NativeFormat));
+        QStandardPaths::isTestModeEnabled()
+            ? QStringLiteral("HKEY_CURRENT_USER\\Software\\Zettelwerk-Test")
+            : QStringLiteral("HKEY_CURRENT_USER\\Software\\Zettelwerk"),
+        QSettings::NativeFormat));
 #else
     // The file that QSettings names for the user's scope, organisation and application
     // "Zettelwerk"; named here so that it can be looked at before it is read.

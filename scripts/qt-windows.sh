@@ -5,7 +5,8 @@
 #   1. the cache folder (ZW_QT_CACHE, default /var/cache/zettelwerk), when it holds a finished build;
 #   2. for i686, ../shared/windows/qt-6.4.2-mingw-i686.tar.zst beside the clone, when its SHA-256
 #      matches that folder's SHA256SUMS;
-#   3. built from Debian's source package qt6-base with Debian's patches (20-40 minutes).
+#   3. built from Debian's source package qt6-base with Debian's patches (20-40 minutes);
+#      with ZW_QT_NUR_VORHANDEN=1 it is not built, and the script fails instead.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 prozessor=${1:-i686}
@@ -33,6 +34,8 @@ if [ -f "$archiv" ] && [ -f "$geteilt/SHA256SUMS" ]; then
     fi
     echo "$archiv does not match SHA256SUMS: building Qt from source instead." >&2
 fi
+
+[ "${ZW_QT_NUR_VORHANDEN:-0}" = 1 ] && exit 1
 
 # From Debian's source package. apt-get source needs a deb-src line.
 werk=$cache/bau-$prozessor

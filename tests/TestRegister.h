@@ -3,8 +3,10 @@
 // ZW_TEST(Klasse), and ZW_TEST_MAIN runs them all.
 
 #include <QObject>
+#include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,17 +48,43 @@ private:
 };
 #endif
 
+// QtTest writes a report file named with -o anew for each class it runs, so that of several classes
+// only the last one's report would be left. Each class therefore writes its own, named after it:
+// "-o bericht.txt,txt" gives "bericht-TKlasse.txt". Standard output ("-") is shared as it is.
+inline QStringList ArgumenteFuer(const QStringList &AArgumente, const QObject &ATest) {
+    QStringList Ergebnis = AArgumente;
+    for (qsizetype i = 1; i + 1 < Ergebnis.size(); ++i) {
+        if (Ergebnis[i] != QLatin1String("-o"))
+            continue;
+        QString &Wert = Ergebnis[++i];
+        const qsizetype Komma = Wert.lastIndexOf(QLatin1Char(','));
+        const qsizetype NamensEnde = Komma < 0 ? Wert.size() : Komma;
+        if (Wert.left(NamensEnde) == QLatin1String("-"))
+            continue;
+        const qsizetype Punkt = Wert.lastIndexOf(QLatin1Char('.'), NamensEnde - 1);
+        const qsizetype Trenner = std::max(Wert.lastIndexOf(QLatin1Char('/'), NamensEnde - 1),
+                                           Wert.lastIndexOf(QLatin1Char('\\'), NamensEnde - 1));
+        const qsizetype Einfuegen = Punkt > Trenner + 1 ? Punkt : NamensEnde;
+        Wert.insert(Einfuegen, QLatin1Char('-') + QLatin1String(ATest.metaObject()->className()));
+    }
+    return Ergebnis;
+}
+
 inline int AlleTestsAusfuehren(int argc, char *argv[]) {
 #ifndef Q_OS_WIN
     const TSignalHandler Vorher;
 #endif
+    QStringList Argumente;
+    for (int i = 0; i < argc; ++i)
+        Argumente << QString::fromLocal8Bit(argv[i]);
     int Fehler = 0;
     for (const auto &Erzeuge : TestKlassen()) {
 #ifndef Q_OS_WIN
         Vorher.Zuruecksetzen();
 #endif
         auto Test = Erzeuge();
-        Fehler += QTest::qExec(Test.get(), argc, argv);
+        Fehler += QTest::qExec(
+            Test.get(), TestKlassen().size() > 1 ? ArgumenteFuer(Argumente, *Test) : Argumente);
     }
     return Fehler == 0 ? 0 : 1;
 }

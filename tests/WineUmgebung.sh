@@ -38,5 +38,25 @@ wine_prefix_anlegen() {
         timeout 300 wineserver -w || true
         [ -f "$WINEPREFIX/system.reg" ] || ueberspringen "Wine could not create its prefix."
     fi
+    # Two settings for a display without a desktop. No window manager runs here, so Wine hands
+    # the keyboard to its windows itself, as a window manager would when a program brings its
+    # window to the front. And Debian's Wine brings no fonts of its own, so "Courier New", the
+    # program's font until the user picks another, is missing (Windows always has it): Qt then
+    # draws the text fields' contents as nothing at all, though every typed letter arrives. The
+    # machine's monospaced face stands in.
+    if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg"; then
+        cat >"$WINEPREFIX/ohne-desktop.reg" <<EOF
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
+"Managed"="N"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"Courier New"="$(fc-match -f '%{family[0]}' monospace)"
+EOF
+        timeout 300 "$wine" regedit /S "$(windows_pfad "$WINEPREFIX/ohne-desktop.reg")" \
+            >/dev/null 2>&1 || true
+        timeout 300 wineserver -w || true
+    fi
     timeout 60 wineserver -k 2>/dev/null || true
 }

@@ -24,15 +24,11 @@ if [ "${1:-}" != --im-bus ]; then
     export PYTHONDONTWRITEBYTECODE=1 # no compiled files in the source tree
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    # Only the socket file in /tmp: the abstract socket's name is shared by every root on the
-    # machine, so a display in another root (a container, a fresh-root test) could take it.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local 3>"$ZW_ARBEIT/display" \
-        >"$ZW_ARBEIT/xvfb.log" 2>&1 &
-    xvfb=$!
+    # shellcheck source=../EigenesDisplay.sh
+    source "$hier/../EigenesDisplay.sh"
+    xvfb=
     trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$ZW_ARBEIT"' EXIT
-    warte_bis "$START_FRIST" test -s "$ZW_ARBEIT/display" ||
-        { cat "$ZW_ARBEIT/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(head -n1 "$ZW_ARBEIT/display")
+    eigenes_display 1280x1024x24 "$ZW_ARBEIT/xvfb.log" || { echo "Xvfb did not start" >&2; exit 1; }
     # A German keyboard map, as the program's users have: the German letters then have keys of
     # their own. On the US map the accessibility bus types each of them by lending it a spare key
     # for a moment, and a program slowed by the sanitizers may read that key only after it has

@@ -91,15 +91,22 @@ class THistoryListTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(Dir.isValid());
+#ifdef Q_OS_WIN
+        QVERIFY2(EinstellungenOeffnen()->fileName().endsWith(QStringLiteral("\\Zettelwerk-Test")),
+                 "the settings store of the tests must be a registry key of their own");
+#else
         QVERIFY2(EinstellungenOeffnen()->fileName().startsWith(
                      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
                  "the settings store of the tests must lie in Qt's test folder");
+#endif
     }
     void init() {
         ++IniNr;
         EinstellungenOeffnen()->clear();
     }
-    void cleanupTestCase() { QFile::remove(EinstellungenOeffnen()->fileName()); }
+    void cleanupTestCase() {
+        QFile::remove(EinstellungenOeffnen()->fileName());
+    }
 
     void GrundzustandUndMaxLen() {
         THistoryList Leer;

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Builds the whole program for Windows and checks it under Wine on a private X display: first the test executables that need no Linux-only facility, on Windows' own
-# platform plugin, then the installed program end to end (wine_ende_zu_ende.py). Takes the work
-# folder. Exits 77 (skipped) where Wine, the cross compiler or the X tools are missing.
+# Builds the whole program for Windows and checks it under Wine on a private X display: first the
+# test executables that need no Linux-only facility, on Windows' own platform plugin, then the
+# installed program end to end (wine_ende_zu_ende.py). Takes the work folder. Exits 77 (skipped)
+# where Wine, the cross compiler, the X tools or Qt for Windows are missing.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/../.." && pwd)
 arbeit=$(mkdir -p "$1" && cd "$1" && pwd)
-# Under Wine on Xvfb the program gets Tab and Alt keys but no typed letters yet (Notepad does), so
-# the steps that type cannot pass; until that is found, this check runs on request only. It needs
-# Qt for Windows built for the processor that Wine runs here (scripts/qt-windows.sh).
+# It needs Qt for Windows built for the processor that Wine runs here, from the cache or the
+# shared archive: building Qt here would take longer than every other test together, so without it
+# the check is skipped (scripts/qt-windows.sh builds it).
 # shellcheck source=../WineUmgebung.sh
 source "$quelle/tests/WineUmgebung.sh"
-[ "${ZW_WINE_PROGRAMM:-0}" = 1 ] ||
-    ueberspringen "the program under Wine runs only with ZW_WINE_PROGRAMM=1."
+ZW_QT_NUR_VORHANDEN=1 bash "$quelle/scripts/qt-windows.sh" "$prozessor" >/dev/null ||
+    ueberspringen "Qt for Windows ($prozessor) is not at hand; scripts/qt-windows.sh $prozessor" \
+        "builds it."
 for werkzeug in Xvfb xdotool xmessage python3; do
     command -v "$werkzeug" >/dev/null || ueberspringen "$werkzeug is not installed."
 done
@@ -27,19 +29,18 @@ bash "$quelle/scripts/cross-windows.sh" "$leser" "$prozessor"
 # shellcheck source=../Warten.sh
 source "$quelle/tests/Warten.sh"
 
-# Only the socket file: the abstract socket's name is shared by every root on the machine.
-rm -f "$arbeit/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -nolisten local 3>"$arbeit/display" \
-    >"$arbeit/xvfb.log" 2>&1 &
-xvfb=$!
+# shellcheck source=../EigenesDisplay.sh
+source "$quelle/tests/EigenesDisplay.sh"
+xvfb=
 aufraeumen() {
     timeout 60 wineserver -k 2>/dev/null || true
-    kill $xvfb 2>/dev/null || true
-    wait $xvfb 2>/dev/null || true
+    if [ -n "$xvfb" ]; then
+        kill $xvfb 2>/dev/null || true
+        wait $xvfb 2>/dev/null || true
+    fi
 }
 trap aufraeumen EXIT
-warte_bis 60 test -s "$arbeit/display" || { cat "$arbeit/xvfb.log"; echo "FAILED: Xvfb"; exit 1; }
-export DISPLAY=:$(head -n1 "$arbeit/display")
+eigenes_display 1366x768x24 "$arbeit/xvfb.log" || { echo "FAILED: Xvfb"; exit 1; }
 export WINEPREFIX=$arbeit/prefix-$prozessor
 wine_prefix_anlegen
 # One server for all runs, ended by the trap.
@@ -56,16 +57,16 @@ done
 cp "$(bash "$quelle/scripts/qt-windows.sh" "$prozessor")/bin/Qt6Test.dll" "$pruefung/"
 export ZW_FIXTURES
 ZW_FIXTURES=$(windows_pfad "$quelle/tests/fixtures")
-# The exit status tells: every test class of an executable writes the report file anew, so the
-# file holds the last class's report only.
+# An executable with several test classes writes one report for each (tst_x-TKlasse.txt).
 for t in "${TESTS[@]}"; do
+    rm -f "$arbeit/$t".txt "$arbeit/$t"-*.txt
     if (cd "$pruefung" && QTEST_FUNCTION_TIMEOUT=300000 timeout 1200 "$wine" "$t.exe" \
         -o "$(windows_pfad "$arbeit/$t.txt"),txt" >/dev/null 2>&1); then
         echo "ok: $t under Wine"
     else
         echo "FAILED: $t under Wine"
-        grep -E '^(FAIL|XPASS|QFATAL|Totals)' -A2 "$arbeit/$t.txt" 2>/dev/null | sed 's/^/    /' ||
-            echo "    no report"
+        grep -E '^(FAIL|XPASS|QFATAL|Totals)' -A2 "$arbeit/$t".txt "$arbeit/$t"-*.txt 2>/dev/null |
+            sed 's/^/    /' || echo "    no report"
         fehler=1
     fi
 done

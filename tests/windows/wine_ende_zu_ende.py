@@ -57,15 +57,20 @@ def aktiver_titel():
 
 
 def warte_auf_fenster(titel):
-    """Waits until a window of that title is shown, then gives it the keyboard as a window manager
-    would (Wine leaves that to the window manager, and none here hands it to Wine's windows)."""
+    """Waits until a window of that title is shown and Wine has handed it the keyboard. Wine does
+    so only once the program has made it the active window: keys sent earlier would go to the
+    window active before, so the keyboard is never forced onto it from outside."""
     def bereit():
         kennung = fenster(titel)
-        if kennung and aktiver_titel() != titel:
-            xdotool("windowfocus", "--sync", kennung)
         return kennung and aktiver_titel() == titel and kennung
     return warte_auf(bereit, f"the window {titel!r} (focus on: {aktiver_titel()!r})",
                      FENSTER_FRIST)
+
+
+def warte_bis_weg(titel):
+    """Waits until no window of that title is shown any more, so that the keys go to the one
+    below."""
+    warte_auf(lambda: fenster(titel) is None, f"the window {titel!r} to close", FENSTER_FRIST)
 
 
 def taste(*tasten):
@@ -166,12 +171,19 @@ class Sitzung:
         if gesagt != NEU_LABELS:
             raise Fehlschlag(f"NVDA was handed {gesagt!r}, expected {NEU_LABELS!r}")
         print(f"ok: NVDA was handed each field's label in order: {gesagt!r}", flush=True)
+        # Return in the notes would start a new line: OK comes next in the tab order.
+        taste("Tab")
         taste("Return")
+        warte_bis_weg("Neuer Eintrag")
         warte_auf_fenster(f"KeinName - {HAUPTFENSTER}")
         taste("ctrl+s")
         warte_auf_fenster("Zettelwerkdatei speichern unter")
-        tippe(self.windows_pfad(buch))
+        # Typed without its extension, as users do: the dialog adds that of the file type.
+        # (Wine's dialog compares a typed extension case-sensitively with the type's "ZWD" and
+        # would make "buch.zwd" into "buch.zwd.ZWD".)
+        tippe(self.windows_pfad(os.path.splitext(buch)[0]))
         taste("Return")
+        warte_bis_weg("Zettelwerkdatei speichern unter")
         warte_auf_fenster(f"{os.path.basename(buch)} - {HAUPTFENSTER}")
         self.pruefe_buch(buch, [["Anna", "Berg"]])
         print("ok: saved under a typed path, the file holds the entry", flush=True)
@@ -213,6 +225,7 @@ class Sitzung:
         taste("Tab")
         tippe("Dorn")
         taste("Return")
+        warte_bis_weg("Neuer Eintrag")
         warte_auf_fenster(titel)
         taste("alt+F4")
         warte_auf_fenster("Bestätigen")
@@ -247,7 +260,7 @@ def main():
         p.add_argument("--" + option, required=True)
     a = p.parse_args()
     sitzung = Sitzung(a)
-    buch = os.path.join(a.arbeit, "buch.zwd")
+    buch = os.path.join(a.arbeit, "buch.ZWD")
     if os.path.exists(buch):
         os.remove(buch)
     try:

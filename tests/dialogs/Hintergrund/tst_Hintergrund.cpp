@@ -225,8 +225,9 @@ private slots:
         QCOMPARE(F.frameGeometry().topLeft(), Bildschirm.topLeft() + Erwartet);
     }
 
-    // Where twenty lines and two buttons side by side do not fit on the screen, the second button
-    // goes below the first and the list takes what room is left: all inside the work area.
+    // Where twenty lines do not fit on the screen, the list takes what room is left; where two
+    // buttons side by side do not fit its width either (the offscreen test screen is that narrow,
+    // a usual Windows screen is not), the second goes below the first: all inside the work area.
     void GrosseSchriftPasstAufBildschirm() {
         THintergrundForm F(nullptr, 125, 6);
         F.SchriftartZuweisen(Schrift(48), Qt::white, Qt::black);
@@ -236,8 +237,14 @@ private slots:
         QVERIFY(Arbeit.contains(F.frameGeometry()));
         QVERIFY(F.FarbenListe->height() < 20 * QFontMetrics(Schrift(48)).height());
         QVERIFY(!F.FarbenListe->geometry().intersects(F.OkKnopf->geometry()));
-        QCOMPARE(F.AbbrechenKnopf->x(), F.OkKnopf->x());
-        QVERIFY(F.AbbrechenKnopf->y() > F.OkKnopf->geometry().bottom());
+        const int Raum = Arbeit.width() - (F.frameGeometry().width() - F.width());
+        if (3 * 6 + 2 * F.OkKnopf->width() <= Raum) {
+            QCOMPARE(F.AbbrechenKnopf->y(), F.OkKnopf->y());
+            QVERIFY(F.AbbrechenKnopf->x() > F.OkKnopf->geometry().right());
+        } else {
+            QCOMPARE(F.AbbrechenKnopf->x(), F.OkKnopf->x());
+            QVERIFY(F.AbbrechenKnopf->y() > F.OkKnopf->geometry().bottom());
+        }
         for (QWidget *W : QList<QWidget *>{F.FarbenListe, F.OkKnopf, F.AbbrechenKnopf})
             QVERIFY(F.rect().contains(W->geometry()));
         QVERIFY(F.OkKnopf->width() >= F.OkKnopf->sizeHint().width());
