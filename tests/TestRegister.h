@@ -70,6 +70,8 @@ inline QStringList ArgumenteFuer(const QStringList &AArgumente, const QObject &A
     return Ergebnis;
 }
 
+// A class of an executable with several must not skip in initTestCase: Qt 6.4 then runs no test
+// of any class after it, and reports them as nothing at all. Such a class skips in init().
 inline int AlleTestsAusfuehren(int argc, char *argv[]) {
 #ifndef Q_OS_WIN
     const TSignalHandler Vorher;

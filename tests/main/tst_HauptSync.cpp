@@ -42,13 +42,14 @@ class THauptSyncTest : public THauptTestBasis {
     std::unique_ptr<TDavTestServer> Server;
     TTestSpeicher *Speicher = nullptr;
     std::unique_ptr<TPasswortSpeicher> AlterSpeicher;
+    QString ServerFehler;
 
 private slots:
+    // Without a server each test skips in init(), not here: see AlleTestsAusfuehren.
     void initTestCase() {
         THauptTestBasis::initTestCase();
         Server = std::make_unique<TDavTestServer>(TDavServerSorte::Radicale);
-        if (const QString Fehler = Server->Starten(); !Fehler.isEmpty())
-            QSKIP(qPrintable(Fehler));
+        ServerFehler = Server->Starten();
         auto Neu = std::make_unique<TTestSpeicher>();
         Speicher = Neu.get();
         AlterSpeicher = SetPasswortSpeicher(std::move(Neu));
@@ -60,6 +61,8 @@ private slots:
         THauptTestBasis::cleanupTestCase();
     }
     void init() {
+        if (!ServerFehler.isEmpty())
+            QSKIP(qPrintable(ServerFehler));
         THauptTestBasis::init();
         Speicher->Passwoerter.clear();
     }
