@@ -464,7 +464,8 @@ private slots:
             Texte << (Aktion->isSeparator() ? QString("-") : Aktion->text());
         QCOMPARE(Texte, (QStringList{"Ö&ffnen…", "&Speichern", "Speichern &unter…", "&Importieren…",
                                      "S&ynchronisieren", "Adressbuch auf dem Ser&ver…",
-                                     "S&chließen", "-", "&1 " + B, "&2 " + A, "-", "&Beenden"}));
+                                     "S&chließen", "-", "&1 " + QDir::toNativeSeparators(B),
+                                     "&2 " + QDir::toNativeSeparators(A), "-", "&Beenden"}));
         QFile::remove(A);
         F->MenuDatei->actions()[9]->trigger();
         QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + QDir::toNativeSeparators(A) +
@@ -566,7 +567,7 @@ private slots:
         QVERIFY(QFile::remove(A));
         emit F->MenuDatei->aboutToShow();
         QAction *Eintrag = F->MenuDatei->actions()[9];
-        QCOMPARE(Eintrag->text(), "&2 " + A);
+        QCOMPARE(Eintrag->text(), "&2 " + QDir::toNativeSeparators(A));
         P->Antworten << TKnopf::Ja;
         P->DateiAntworten << TDateiWahl{Pfad("neu.zwd"), 1};
         Eintrag->trigger();

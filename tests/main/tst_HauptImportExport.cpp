@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -61,7 +62,8 @@ class THauptImportExportTest : public THauptTestBasis {
     }
 
     QString Erstellt(const QString &APfad) const {
-        return QStringLiteral("Die Datei \"%1\" wurde erfolgreich erstellt!").arg(APfad);
+        return QStringLiteral("Die Datei \"%1\" wurde erfolgreich erstellt!")
+            .arg(QDir::toNativeSeparators(APfad));
     }
 
 private slots:
@@ -107,9 +109,12 @@ private slots:
         QTest::addColumn<QString>("Ziel");
         QTest::addColumn<bool>("Abgelehnt");
         QTest::newRow("derselbe Pfad") << "buch.zwd" << true;
-        QTest::newRow("verlinkter Ordner") << "verweis/buch.zwd" << true;
         QTest::newRow("..") << "unter/../buch.zwd" << true;
+#ifndef Q_OS_WIN
+        // Windows makes a shortcut file of a link, which is no path to the book.
+        QTest::newRow("verlinkter Ordner") << "verweis/buch.zwd" << true;
         QTest::newRow("zweiter Link") << "zweit.zwd" << true;
+#endif
 #ifdef Q_OS_WIN
         QTest::newRow("andere Schreibweise") << "BUCH.ZWD" << true;
 #else
@@ -147,7 +152,7 @@ private slots:
         const QString Frage =
             QStringLiteral("Die Datei \"%1\" existiert bereits!\r\nSoll die Datei überschrieben "
                            "werden?\r\nJa=Überschreiben; Nein=Keine Aktion")
-                .arg(Ziel);
+                .arg(QDir::toNativeSeparators(Ziel));
         P->Antworten << TKnopf::Nein;
         Exportieren(Ziel, 3);
         QCOMPARE(P->Texte(), QStringList{Frage});
@@ -173,7 +178,7 @@ private slots:
             QStringLiteral("Die Datei \"%1\" existiert bereits!\r\nSollen die Daten in die "
                            "bestehende Datei importiert werden?\r\nJa=Importieren; "
                            "Nein=Überschreiben; Abbrechen=Keine Aktion")
-                .arg(Ziel);
+                .arg(QDir::toNativeSeparators(Ziel));
 
         P->Antworten << TKnopf::Abbrechen;
         Exportieren(Ziel, 2);
@@ -202,16 +207,16 @@ private slots:
         Datei.close();
         P->Antworten << TKnopf::Ja;
         Exportieren(Text, 2);
-        QCOMPARE(P->Texte().last(),
-                 QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden!").arg(Text));
+        QCOMPARE(P->Texte().last(), QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden!")
+                                        .arg(QDir::toNativeSeparators(Text)));
         QCOMPARE(P->Meldungen.last().Art, TMeldungsArt::Fehler);
         QCOMPARE(Inhalt(Text), QByteArray("Vorname\r\n"));
 
         const QString Unerreichbar = Pfad("fehlt/a.zwi");
         Exportieren(Unerreichbar, 2);
-        QCOMPARE(
-            P->Texte().last(),
-            QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!").arg(Unerreichbar));
+        QCOMPARE(P->Texte().last(),
+                 QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!")
+                     .arg(QDir::toNativeSeparators(Unerreichbar)));
         QCOMPARE(P->Meldungen.last().Art, TMeldungsArt::Fehler);
     }
 
@@ -229,7 +234,7 @@ private slots:
         QVERIFY(QFile::setPermissions(Ziel, QFile::ReadOwner));
         P->DateiAntworten << TDateiWahl{Ziel, 2} << std::nullopt;
         Taste(QKeySequence(QStringLiteral("Ctrl+E")));
-        QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + Ziel +
+        QCOMPARE(P->Texte(), QStringList{"Die Datei \"" + QDir::toNativeSeparators(Ziel) +
                                          "\" ist schreibgeschützt!\r\nBitte wählen Sie einen "
                                          "anderen Dateinamen."});
         QCOMPARE(Vornamen(Gelesen(Ziel)), QStringList({"V0000"}));
@@ -282,7 +287,7 @@ private slots:
                                                         "importiert!\r\n\r\nGelesen: 2 "
                                                         "Einträge.\r\nNeu aufgenommen: "
                                                         "0.\r\nSchon im Adressbuch: 2.")
-                                             .arg(Ziel)});
+                                             .arg(QDir::toNativeSeparators(Ziel))});
     }
 
     // Another program's file comes in like a book: one undo step, sorted, marked, and the
@@ -305,7 +310,7 @@ private slots:
                                  "0.\r\nÜbersprungen, weil beschädigt oder leer: 1.\r\nAngepasst, "
                                  "weil das Adressbuch manche Zeichen nicht speichern kann: "
                                  "1:\r\nAntonín Dvorák")
-                                 .arg(Datei)});
+                                 .arg(QDir::toNativeSeparators(Datei))});
     }
 
     // A vCard or CSV file that gives no entry: a clear message, and the book, its marks and its
@@ -339,7 +344,7 @@ private slots:
         QCOMPARE(
             P->Texte(),
             QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht importiert werden!\r\n%2")
-                            .arg(Datei, Grund)});
+                            .arg(QDir::toNativeSeparators(Datei), Grund)});
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
         QCOMPARE(F->UndoDaten.Count(), Schritte);
         QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"V0001", "V0003"}));
@@ -355,10 +360,9 @@ private slots:
         QCOMPARE(F->MarkierunginDaten().Count(), 5);
         QCOMPARE(F->ItemIndex(), 0);
         QCOMPARE(F->UndoDaten.Count(), Schritte + 1);
-        QCOMPARE(
-            P->Texte(),
-            QStringList{
-                QStringLiteral("Die Datei \"%1\" wurde erfolgreich importiert!").arg(Buchpfad)});
+        QCOMPARE(P->Texte(),
+                 QStringList{QStringLiteral("Die Datei \"%1\" wurde erfolgreich importiert!")
+                                 .arg(QDir::toNativeSeparators(Buchpfad))});
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Information);
         const TDateiDialog &Dialog = P->Dialoge.last();
         QCOMPARE(Dialog.Titel, QString("Importdatei öffnen"));
@@ -424,8 +428,8 @@ private slots:
         if (FormatS)
             QVERIFY(P->Texte()[0].startsWith("Das Dateiformat ist unbekannt!"));
         else
-            QCOMPARE(P->Texte()[0],
-                     QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden!").arg(Datei));
+            QCOMPARE(P->Texte()[0], QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden!")
+                                        .arg(QDir::toNativeSeparators(Datei)));
         QCOMPARE(P->Meldungen[0].Art, TMeldungsArt::Fehler);
         QCOMPARE(F->UndoDaten.Count(), Schritte);
         QCOMPARE(Vornamen(F->MarkierunginDaten()), QStringList({"V0001", "V0003"}));
