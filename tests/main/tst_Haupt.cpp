@@ -573,7 +573,10 @@ private slots:
         Eintrag->trigger();
         QCOMPARE(P->Texte().last(),
                  "Die Datei \"" + QDir::toNativeSeparators(A) + "\" konnte nicht geöffnet werden!");
-        QCOMPARE(F->HistoryMenuList.Strings(), (QStringList{Pfad("neu.zwd"), B}));
+        // The list keeps paths as the system writes them.
+        QCOMPARE(
+            F->HistoryMenuList.Strings(),
+            (QStringList{QDir::toNativeSeparators(Pfad("neu.zwd")), QDir::toNativeSeparators(B)}));
     }
 
     // Save as refuses a write-protected file with a message and lets the user choose again.
