@@ -11,7 +11,9 @@ eigenes_display() { # SCREEN LOG
     local nummer
     for ((nummer = 50; nummer < 250; nummer++)); do
         [ -e "/tmp/.X$nummer-lock" ] && continue
-        Xvfb ":$nummer" -screen 0 "$1" -nolisten tcp -nolisten local >"$2" 2>&1 &
+        # -noreset: the server would otherwise start afresh whenever its last client leaves (the
+        # check below, setxkbmap), forgetting the keyboard map and refusing clients meanwhile.
+        Xvfb ":$nummer" -screen 0 "$1" -nolisten tcp -nolisten local -noreset >"$2" 2>&1 &
         xvfb=$!
         warte_bis 60 display_entschieden "$nummer" || break
         if kill -0 $xvfb 2>/dev/null; then
