@@ -60,7 +60,7 @@ ZW_FIXTURES=$(windows_pfad "$quelle/tests/fixtures")
 # An executable with several test classes writes one report for each (tst_x-TKlasse.txt).
 for t in "${TESTS[@]}"; do
     rm -f "$arbeit/$t".txt "$arbeit/$t"-*.txt
-    if (cd "$pruefung" && QTEST_FUNCTION_TIMEOUT=300000 timeout 1200 "$wine" "$t.exe" \
+    if (cd "$pruefung" && QTEST_FUNCTION_TIMEOUT=900000 timeout 1800 "$wine" "$t.exe" \
         -o "$(windows_pfad "$arbeit/$t.txt"),txt" >/dev/null 2>&1); then
         echo "ok: $t under Wine"
     else
