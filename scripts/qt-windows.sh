@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Provides Qt 6.4.2 for Windows (mingw-w64, posix threads, shared release libraries, only what a
-# Widgets program needs) and prints the folder it lies in. Takes the processor (default i686;
+# Widgets program needs, TLS through Windows' own Schannel) and prints the folder it lies in. Takes the processor (default i686;
 # x86_64 for checking under Wine where the machine runs no 32-bit programs). In this order:
 #   1. the cache folder (ZW_QT_CACHE, default /var/cache/zettelwerk), when it holds a finished build;
 #   2. for i686, ../shared/windows/qt-6.4.2-mingw-i686.tar.zst beside the clone, when its SHA-256
@@ -74,7 +74,7 @@ bau=$werk/bau
 mkdir -p "$bau"
 (cd "$bau" && "$qsrc/configure" -prefix "$ziel" -release -shared -xplatform win32-g++ \
     -qt-host-path /usr -nomake tests -nomake examples -no-opengl -no-dbus -no-feature-sql \
-    -no-feature-concurrent -no-feature-xml -no-openssl -no-ssl -no-vulkan -qt-zlib -qt-libpng \
+    -no-feature-concurrent -no-feature-xml -no-openssl -schannel -no-vulkan -qt-zlib -qt-libpng \
     -qt-libjpeg -qt-pcre -qt-harfbuzz -no-freetype -no-fontconfig -no-icu -no-glib -no-zstd \
     -no-feature-tabletevent -no-feature-direct2d -- \
     -DCMAKE_TOOLCHAIN_FILE="$quelle/cmake/mingw-w64.cmake" -DZW_WINDOWS_PROZESSOR="$prozessor" \

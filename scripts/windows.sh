@@ -25,6 +25,11 @@ mkdir -p "$ordner/plugins/platforms" "$ordner/plugins/styles" "$ordner/translati
 cp "$bau/app/zettelwerk.exe" History.txt "$ordner/"
 cp "$qt/plugins/platforms/qwindows.dll" "$ordner/plugins/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$ordner/plugins/styles/"
+# TLS for the sync through Windows' own Schannel, where this Qt was built with it.
+if [ -f "$qt/plugins/tls/qschannelbackend.dll" ]; then
+    mkdir -p "$ordner/plugins/tls"
+    cp "$qt/plugins/tls/qschannelbackend.dll" "$ordner/plugins/tls/"
+fi
 cp /usr/share/qt6/translations/qtbase_de.qm "$ordner/translations/"
 printf '[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n' >"$ordner/qt.conf"
 cp packaging/windows/Qt-Lizenz.txt "$ordner/Lizenzen/"

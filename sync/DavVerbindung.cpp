@@ -177,7 +177,10 @@ THttpAntwort TDavVerbindung::EinmalSenden(const QByteArray &AMethode, const QUrl
         A.Fehler = DavMeldung::Abgebrochen;
     else if (ZertifikatAbgelehnt)
         A.Fehler = DavMeldung::Zertifikat;
-    else if (A.Status == 0)
+    // A transfer that broke off or ran out of time after the status line has a status but only
+    // part of its body: that is a failure of the connection, not an answer.
+    else if (A.Status == 0 || (Reply->error() > QNetworkReply::NoError &&
+                               Reply->error() < QNetworkReply::ProxyConnectionRefusedError))
         A.Fehler = Netzfehler(Reply->error(), AUrl);
     else if (A.Status / 100 == 3 && Reply->hasRawHeader("Location"))
         AWeiter = AUrl.resolved(QUrl::fromEncoded(Reply->rawHeader("Location")));

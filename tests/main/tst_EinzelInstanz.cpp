@@ -3,11 +3,25 @@
 #include "ResConst.h"
 #include "TestRegister.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+namespace {
+
+// The program as built; the check under Wine copies the tests into the program's own folder,
+// where the program finds its DLLs, so there the program beside the test is the one to start.
+QString Programm() {
+    const QString Daneben =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zettelwerk.exe"));
+    return QFile::exists(Daneben) ? Daneben : QStringLiteral(ZW_PROGRAMM);
+}
+
+} // namespace
 
 class TEinzelInstanzTest : public QObject {
     Q_OBJECT
@@ -17,9 +31,7 @@ class TEinzelInstanzTest : public QObject {
     // Starts the built program on settings of its own that reopen a book with one entry, so
     // that no question about an empty book stands in the way; waits until it answers on its
     // channel.
-    bool Starte(QProcess &AProzess) {
-        return StarteAufBuch(AProzess, QStringLiteral(ZW_PROGRAMM), Konfig.path());
-    }
+    bool Starte(QProcess &AProzess) { return StarteAufBuch(AProzess, Programm(), Konfig.path()); }
 
 private slots:
     // A second start sends the activate request to the running instance and ends at once.
@@ -29,15 +41,9 @@ private slots:
         QVERIFY(Erste.Lauschen());
         QSignalSpy Anfragen(&Erste, &TEinzelInstanz::Anfrage);
         QProcess Zweite;
-        Zweite.setProgram(QStringLiteral(ZW_PROGRAMM));
+        Zweite.setProgram(Programm());
         Zweite.start();
         // This instance answers from its event loop, which must run while the second waits.
-#ifdef Q_OS_WIN
-        // Open: under Wine the program started here does not end, while a second start of the
-        // installed program does bring the first to the front and end.
-        QEXPECT_FAIL("", "under Wine the second start does not end while this test holds the lock",
-                     Abort);
-#endif
         QTRY_VERIFY_WITH_TIMEOUT(Zweite.state() == QProcess::NotRunning, 20000);
         QCOMPARE(Zweite.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Zweite.exitCode(), 0);

@@ -19,7 +19,7 @@ for werkzeug in Xvfb xdotool xmessage python3; do
 done
 
 TESTS=(tst_data tst_common tst_neu tst_suchen tst_reansicht tst_hintergrund tst_screenreader
-    tst_main)
+    tst_main tst_verbindung)
 bau=$arbeit/bau-$prozessor
 bash "$quelle/scripts/windows.sh" "$bau" "$prozessor" "${TESTS[@]}"
 # The NVDA stand-in and the program that opens NVDA's window and runs another program meanwhile.
