@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 // The sync's connection on its own: an answer cut off in the middle, and the encrypted connection
-// against openssl's own test server with a self-signed certificate. On Windows, where Qt speaks
-// TLS through Schannel, the latter proves that the program can reach a server on the internet.
+// to openssl's test server on a self-signed certificate. On Windows, where Qt speaks TLS through
+// Schannel, the latter proves that the program can reach a server on the internet at all.
 class TVerbindungTest : public QObject {
     Q_OBJECT
 
@@ -24,12 +24,6 @@ class TVerbindungTest : public QObject {
 
     QString Pfad(const char *AName) const { return FOrdner.filePath(QLatin1String(AName)); }
 
-    // Under Wine the Linux program is named by its Windows path.
-    static QString OpenSsl() {
-        return qEnvironmentVariable("ZW_OPENSSL",
-                                    QStandardPaths::findExecutable(QStringLiteral("openssl")));
-    }
-
     static quint16 FreierPort() {
         QTcpServer Frei;
         return Frei.listen(QHostAddress::LocalHost, 0) ? Frei.serverPort() : 0;
@@ -37,14 +31,16 @@ class TVerbindungTest : public QObject {
 
     // A certificate for 127.0.0.1 and openssl's server, which answers GET /antwort with the file
     // of that name as it stands: a complete HTTP answer.
-    QString TlsServerStarten() {
+    QString TlsServerStarten(const QString &AOpenSsl) {
         QProcess Zertifikat;
-        Zertifikat.start(OpenSsl(),
+        Zertifikat.setWorkingDirectory(FOrdner.path());
+        Zertifikat.start(AOpenSsl,
                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
                           QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
                           QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
                           QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"),
-                          Pfad("key.pem"), QStringLiteral("-out"), Pfad("cert.pem")});
+                          QStringLiteral("key.pem"), QStringLiteral("-out"),
+                          QStringLiteral("cert.pem")});
         if (!Zertifikat.waitForFinished(FristMs) || Zertifikat.exitCode() != 0)
             return QStringLiteral("openssl req: ") + QString::fromLocal8Bit(Zertifikat.readAll());
         QFile Antwort(Pfad("antwort"));
@@ -55,11 +51,11 @@ class TVerbindungTest : public QObject {
         FTlsPort = FreierPort();
         FTlsServer.setWorkingDirectory(FOrdner.path());
         FTlsServer.setProcessChannelMode(QProcess::MergedChannels);
-        FTlsServer.start(OpenSsl(),
-                         {QStringLiteral("s_server"), QStringLiteral("-quiet"),
-                          QStringLiteral("-HTTP"), QStringLiteral("-accept"),
-                          QStringLiteral("127.0.0.1:%1").arg(FTlsPort), QStringLiteral("-cert"),
-                          Pfad("cert.pem"), QStringLiteral("-key"), Pfad("key.pem")});
+        FTlsServer.start(AOpenSsl, {QStringLiteral("s_server"), QStringLiteral("-quiet"),
+                                    QStringLiteral("-HTTP"), QStringLiteral("-accept"),
+                                    QStringLiteral("127.0.0.1:%1").arg(FTlsPort),
+                                    QStringLiteral("-cert"), QStringLiteral("cert.pem"),
+                                    QStringLiteral("-key"), QStringLiteral("key.pem")});
         const QDeadlineTimer Frist(FristMs);
         while (!Frist.hasExpired() && FTlsServer.waitForStarted(FristMs) &&
                FTlsServer.state() == QProcess::Running) {
@@ -104,14 +100,22 @@ private slots:
     void SelbstSigniert() {
         if (!QSslSocket::supportsSsl())
             QSKIP("Qt hat hier kein TLS");
-        if (OpenSsl().isEmpty())
-            QSKIP("openssl fehlt (scripts/install-deps.sh)");
-        QCOMPARE(TlsServerStarten(), QString());
-        const QUrl Adresse(QStringLiteral("https://127.0.0.1:%1/antwort").arg(FTlsPort));
+        // Under Wine the check names a server it started, as Wine does not wait for a Linux
+        // program: its address and certificate file.
+        QUrl Adresse(qEnvironmentVariable("ZW_TLS_ADRESSE"));
+        QString ZertifikatDatei = qEnvironmentVariable("ZW_TLS_ZERTIFIKAT");
+        if (Adresse.isEmpty()) {
+            const QString OpenSsl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+            if (OpenSsl.isEmpty())
+                QSKIP("openssl fehlt (scripts/install-deps.sh)");
+            QCOMPARE(TlsServerStarten(OpenSsl), QString());
+            Adresse = QUrl(QStringLiteral("https://127.0.0.1:%1/antwort").arg(FTlsPort));
+            ZertifikatDatei = Pfad("cert.pem");
+        }
         TDavVerbindung Ohne({Adresse, {}, {}});
         QCOMPARE(Ohne.Senden("GET", Adresse).Fehler, DavMeldung::Zertifikat);
 
-        const QList<QSslCertificate> Datei = QSslCertificate::fromPath(Pfad("cert.pem"));
+        const QList<QSslCertificate> Datei = QSslCertificate::fromPath(ZertifikatDatei);
         QCOMPARE(Datei.size(), 1);
         QStringList Gefragt;
         TDavVerbindung Mit({Adresse, {}, {}});

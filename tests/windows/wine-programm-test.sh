@@ -32,8 +32,10 @@ source "$quelle/tests/Warten.sh"
 # shellcheck source=../EigenesDisplay.sh
 source "$quelle/tests/EigenesDisplay.sh"
 xvfb=
+tls_server=
 aufraeumen() {
     timeout 60 wineserver -k 2>/dev/null || true
+    [ -z "$tls_server" ] || kill "$tls_server" 2>/dev/null || true
     if [ -n "$xvfb" ]; then
         kill $xvfb 2>/dev/null || true
         wait $xvfb 2>/dev/null || true
@@ -57,6 +59,23 @@ done
 cp "$(bash "$quelle/scripts/qt-windows.sh" "$prozessor")/bin/Qt6Test.dll" "$pruefung/"
 export ZW_FIXTURES
 ZW_FIXTURES=$(windows_pfad "$quelle/tests/fixtures")
+# The TLS test's server: Linux's openssl on a certificate of its own, answering GET /antwort with
+# that file. Wine starts a Linux program but does not wait for it, so it is started here.
+tls=$arbeit/tls
+rm -rf "$tls"
+mkdir -p "$tls"
+(cd "$tls" && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
+    -keyout key.pem -out cert.pem 2>/dev/null &&
+    printf 'HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok' >antwort)
+tls_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+(cd "$tls" && exec openssl s_server -quiet -HTTP -accept "127.0.0.1:$tls_port" -cert cert.pem \
+    -key key.pem >server.log 2>&1) &
+tls_server=$!
+warte_bis 60 bash -c "exec 3<>/dev/tcp/127.0.0.1/$tls_port" 2>/dev/null ||
+    { echo "FAILED: openssl s_server"; exit 1; }
+export ZW_TLS_ADRESSE="https://127.0.0.1:$tls_port/antwort"
+export ZW_TLS_ZERTIFIKAT
+ZW_TLS_ZERTIFIKAT=$(windows_pfad "$tls/cert.pem")
 # An executable with several test classes writes one report for each (tst_x-TKlasse.txt).
 for t in "${TESTS[@]}"; do
     rm -f "$arbeit/$t".txt "$arbeit/$t"-*.txt
