@@ -171,19 +171,10 @@ void TDaten::Sort(TSortNr SortNr, bool AufS) {
     std::vector<int> Reihenfolge = SelektionsReihenfolge(Liste, SortNr, *FRaenge);
     if (!AufS)
         std::reverse(Reihenfolge.begin(), Reihenfolge.end());
-    TListe Sortiert;
-    Sortiert.reserve(Liste.size());
-    // A list shared with a saved copy or an undo snapshot is read, not detached: detaching would
-    // copy every entry once more only to move it.
-    if (Liste.isDetached()) {
-        for (int i : Reihenfolge)
-            Sortiert.append(std::move(Liste[i]));
-    } else {
-        const TListe &Quelle = Liste;
-        for (int i : Reihenfolge)
-            Sortiert.append(Quelle[i]);
-    }
-    for (TDatenRec &R : Sortiert)
-        R.Akt = true;
-    Liste = std::move(Sortiert);
+    // Only the order changes: the entries stay in their blocks, shared with the saved copy and
+    // the undo snapshots.
+    Liste.Umordnen(Reihenfolge);
+    for (qsizetype i = 0; i < Liste.size(); ++i)
+        if (!Liste.at(i).Akt)
+            Liste[i].Akt = true;
 }

@@ -162,15 +162,7 @@ void THauptfenster::MenuAktLoeschenClick(const QObject *ASender) {
         return;
     }
     // Scattered marks go in one pass and a refill, which stays linear however many blocks.
-    TListe Rest;
-    Rest.reserve(Daten.Count() - Anzahl);
-    int Von = 0;
-    for (const auto &[Erste, Letzte] : Bereiche) {
-        Rest.append(Daten.Liste.sliced(Von, Erste - Von));
-        Von = Letzte + 1;
-    }
-    Rest.append(Daten.Liste.sliced(Von));
-    Daten.Liste = std::move(Rest);
+    Daten.Liste.EntferneBereiche(Bereiche);
     SetLvDaten(Fokus);
 }
 
