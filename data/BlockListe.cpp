@@ -98,13 +98,38 @@ void TListe::detach() {
         Block.detach();
 }
 
+bool TListe::TeiltNichts() const {
+    return FFolge.isDetached() &&
+           std::all_of(FBloecke.cbegin(), FBloecke.cend(), [](const auto &ABlock) {
+               return ABlock.constData()->ref.loadRelaxed() == 1;
+           });
+}
+
 void TListe::Umordnen(const std::vector<int> &AReihenfolge) {
+    // A list that shares nothing moves its entries into new blocks in the new order: passes in
+    // list order then read the blocks one after the other. A shared list only takes a new order.
+    if (TeiltNichts()) {
+        TListe Neu;
+        Neu.reserve(size());
+        for (int Nr : AReihenfolge)
+            Neu.append(std::move((*this)[Nr]));
+        *this = std::move(Neu);
+        return;
+    }
     QList<quint32> Neu(size());
     quint32 *Ziel = Neu.data();
     const quint32 *Alt = FFolge.constData();
     for (int Nr : AReihenfolge)
         *Ziel++ = Alt[Nr];
     FFolge = std::move(Neu);
+}
+
+std::vector<int> TListe::Speicherfolge() const {
+    std::vector<int> NachPlatz(FBelegt, -1);
+    for (qsizetype i = 0; i < size(); ++i)
+        NachPlatz[FFolge.at(i)] = int(i);
+    std::erase(NachPlatz, -1);
+    return NachPlatz;
 }
 
 bool TListe::TeiltAlles(const TListe &AListe) const {

@@ -50,8 +50,6 @@ public:
         const quint32 Platz = FFolge.at(ANr);
         return FBloecke[Platz / BlockGroesse]->Eintraege[Platz % BlockGroesse];
     }
-    const TDatenRec &first() const { return at(0); }
-    TDatenRec &first() { return (*this)[0]; }
     const TDatenRec &last() const { return at(size() - 1); }
     TDatenRec &last() { return (*this)[size() - 1]; }
 
@@ -67,7 +65,6 @@ public:
     void insert(qsizetype ANr, TDatenRec ADatenRec);
     void removeAt(qsizetype ANr) { remove(ANr, 1); }
     void remove(qsizetype ANr, qsizetype AAnzahl = 1);
-    void removeLast() { remove(size() - 1, 1); }
     void clear();
     // The entries ANr to ANr + AAnzahl - 1, sharing their blocks with this list.
     TListe sliced(qsizetype ANr, qsizetype AAnzahl) const;
@@ -80,6 +77,10 @@ public:
     void Umordnen(const std::vector<int> &AReihenfolge);
     // Removes the entries of the ranges [first, second], which ascend and do not overlap.
     void EntferneBereiche(const std::vector<std::pair<int, int>> &ABereiche);
+    // The positions of the entries in the order in which they lie in memory. A pass over many
+    // entries reads them fastest in this order: the list order, once sorted, jumps about the
+    // blocks.
+    std::vector<int> Speicherfolge() const;
     // True when both lists are copies of each other, unchanged since: then they hold the same
     // entries in the same order, which is known without reading an entry.
     bool TeiltAlles(const TListe &AListe) const;
@@ -92,6 +93,7 @@ private:
         std::array<TDatenRec, BlockGroesse> Eintraege;
     };
 
+    bool TeiltNichts() const;
     quint32 NeuerPlatz();
     void Freigeben(quint32 APlatz);
     void VerdichtenWennNoetig();

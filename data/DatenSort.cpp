@@ -69,10 +69,11 @@ TKlassenfolge SortiereKlassen(const TListe &Liste, TSortNr SortNr, TBuchRaenge &
     std::vector<std::pair<quint32, int>> Posten; // rank and list index of a run's entries
     std::vector<char> Offen(N, 1);
     std::vector<std::pair<int, int>> Laeufe = {{0, N}}; // tied runs [Von, Bis) of positions
+    const std::vector<int> Speicherfolge = Liste.Speicherfolge();
     for (TSortNr Spalte : Spaltenfolge(SortNr)) {
         TSortRaenge &Raenge_ = Raenge[std::size_t(Spalte)];
-        // In list order: the entries are then read one after the other, not at random.
-        for (int i = 0; i < N; ++i) {
+        // In the order of memory: the entries are then read one after the other, not at random.
+        for (int i : Speicherfolge) {
             if (!Offen[i])
                 continue;
             Nummer[i] = Raenge_.Nummer(SortFeld(Liste[i], Spalte));

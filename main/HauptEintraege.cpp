@@ -161,7 +161,7 @@ void THauptfenster::MenuAktLoeschenClick(const QObject *ASender) {
         SetItemIndex(Fokus);
         return;
     }
-    // Scattered marks go in one pass and a refill, which stays linear however many blocks.
+    // Scattered marks go in one pass and a refill, which stays linear however many ranges.
     Daten.Liste.EntferneBereiche(Bereiche);
     SetLvDaten(Fokus);
 }

@@ -108,10 +108,12 @@ void Aendern(QRandomGenerator &Zufall, TListe &L, TModell &M, int &ANeu, bool AW
         M.remove(Nr, Anzahl);
         break;
     }
-    case 12:
-        L.removeLast();
-        M.removeLast();
+    case 12: {
+        const int Nr = Stelle(N);
+        L.removeAt(Nr);
+        M.removeAt(Nr);
         break;
+    }
     default: {
         const auto Bereiche = ZufallsBereiche(Zufall, N);
         L.EntferneBereiche(Bereiche);
