@@ -161,7 +161,7 @@ void MissBuch(int AAnzahl, int ALaeufe, const QTemporaryDir &AOrdner, TTabelle &
     Miss(QStringLiteral("List identity with a shuffled copy"),
          [&] { return Stoppe([&] { Pruefe(Buch.Ident(Gemischt), "identity"); }); });
 
-    const TDaten Haelfte(Buch.Liste.first(AAnzahl / 2));
+    const TDaten Haelfte(Buch.Liste.sliced(0, AAnzahl / 2));
     Miss(QStringLiteral("Merge of half the book into itself"), [&] {
         TDaten Kopie = EigeneKopie(Buch);
         const TZeit Zeit = Stoppe([&] { Kopie.Import(Haelfte); });

@@ -104,7 +104,7 @@ bool TDaten::Ident(const TDaten &ADaten) const {
     if (ADaten.Count() != Count() || ADaten.AbName != AbName)
         return false;
     // A copy that was never changed shares its entries: nothing to compare.
-    if (ADaten.Liste.constData() == Liste.constData())
+    if (ADaten.Liste.TeiltAlles(Liste))
         return true;
     // After a command the two lists hold mostly the same entries, copies that share their texts,
     // in nearly the same order: an entry that changed and moved shifts the rows between its old

@@ -1,47 +1,14 @@
 #pragma once
 // The address book in memory: entries, the ordered list, its file format and sorting.
 
+#include "BlockListe.h"
+#include "DatenRec.h"
+
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <cstddef>
 #include <memory>
-
-struct TDatenRec {
-    bool Akt = true;
-    QString Vorname;
-    QString Nachname;
-    QString Strasse;
-    QString Ort;
-    QString Land;
-    QString Tel;
-    QString Mail;
-    QString Web;
-    QString Infos;
-};
-
-constexpr std::size_t FeldAnzahl = 9;
-
-// The nine text fields in record order (the order of the file and of the identity test). Inline:
-// sorting, hashing and comparing call it for every entry.
-inline std::array<const QString *, FeldAnzahl> Felder(const TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
-            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
-}
-inline std::array<QString *, FeldAnzahl> Felder(TDatenRec &R) {
-    return {&R.Vorname, &R.Nachname, &R.Strasse, &R.Ort,  &R.Land,
-            &R.Tel,     &R.Mail,     &R.Web,     &R.Infos};
-}
-
-// Identity of two entries: all nine texts equal, exactly; Akt does not count.
-bool operator==(const TDatenRec &A, const TDatenRec &B);
-size_t qHash(const TDatenRec &ADatenRec, size_t Seed = 0) noexcept;
-
-// Entries move in memory as plain bytes when the list grows or sorts.
-Q_DECLARE_TYPEINFO(TDatenRec, Q_RELOCATABLE_TYPE);
-
-using TListe = QList<TDatenRec>;
 
 enum TSortNr {
     snVorname = 0,
@@ -98,7 +65,8 @@ private:
     std::shared_ptr<TBuchRaenge> FRaenge;
 };
 
-// The undo history: full snapshots of the document, oldest first.
+// The undo history: snapshots of the document, oldest first. A snapshot shares the entries that
+// no command has changed since with the document.
 struct TUndoDatenRec {
     QString Filename;
     int ItemIndex = -1;

@@ -69,10 +69,11 @@ TKlassenfolge SortiereKlassen(const TListe &Liste, TSortNr SortNr, TBuchRaenge &
     std::vector<std::pair<quint32, int>> Posten; // rank and list index of a run's entries
     std::vector<char> Offen(N, 1);
     std::vector<std::pair<int, int>> Laeufe = {{0, N}}; // tied runs [Von, Bis) of positions
+    const std::vector<int> Speicherfolge = Liste.Speicherfolge();
     for (TSortNr Spalte : Spaltenfolge(SortNr)) {
         TSortRaenge &Raenge_ = Raenge[std::size_t(Spalte)];
-        // In list order: the entries are then read one after the other, not at random.
-        for (int i = 0; i < N; ++i) {
+        // In the order of memory: the entries are then read one after the other, not at random.
+        for (int i : Speicherfolge) {
             if (!Offen[i])
                 continue;
             Nummer[i] = Raenge_.Nummer(SortFeld(Liste[i], Spalte));
@@ -171,19 +172,10 @@ void TDaten::Sort(TSortNr SortNr, bool AufS) {
     std::vector<int> Reihenfolge = SelektionsReihenfolge(Liste, SortNr, *FRaenge);
     if (!AufS)
         std::reverse(Reihenfolge.begin(), Reihenfolge.end());
-    TListe Sortiert;
-    Sortiert.reserve(Liste.size());
-    // A list shared with a saved copy or an undo snapshot is read, not detached: detaching would
-    // copy every entry once more only to move it.
-    if (Liste.isDetached()) {
-        for (int i : Reihenfolge)
-            Sortiert.append(std::move(Liste[i]));
-    } else {
-        const TListe &Quelle = Liste;
-        for (int i : Reihenfolge)
-            Sortiert.append(Quelle[i]);
-    }
-    for (TDatenRec &R : Sortiert)
-        R.Akt = true;
-    Liste = std::move(Sortiert);
+    // Only the order changes: the entries stay in their blocks, shared with the saved copy and
+    // the undo snapshots.
+    Liste.Umordnen(Reihenfolge);
+    for (qsizetype i = 0; i < Liste.size(); ++i)
+        if (!Liste.at(i).Akt)
+            Liste[i].Akt = true;
 }

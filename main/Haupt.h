@@ -266,7 +266,7 @@ private:
     bool SpeicherFrage();
     bool Schreiben();
     bool FormCloseQuery();
-    void OeffneDaten(const QString &AFilename, const TDaten &ANeu);
+    void OeffneDaten(const QString &AFilename, TDaten &ANeu);
     // Opens AFilename after the save question; a file that cannot be read gets its message.
     void BuchOeffnen(const QString &AFilename);
     // Takes the book just read into Daten as the open document.

@@ -230,13 +230,16 @@ void THauptfenster::MenuDateiSpeichernUnterClick() {
     Speichern(true);
 }
 
-void THauptfenster::OeffneDaten(const QString &AFilename, const TDaten &ANeu) {
+void THauptfenster::OeffneDaten(const QString &AFilename, TDaten &ANeu) {
     SetUndoDaten();
     SetFilename(AFilename);
+    // The book as read goes before the sort, which then finds entries no other list shares and
+    // lays them out in the sorted order. The file's state is the sorted book: the same entries.
     Daten.Assign(ANeu);
+    ANeu.Clear();
     Daten.Sort(FSortNr, FSortAufS);
     SaveDaten.Assign(Daten);
-    DateiStandMerken(AFilename, ANeu);
+    DateiStandMerken(AFilename, Daten);
     SetLvDaten(0);
 }
 

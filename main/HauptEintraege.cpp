@@ -161,16 +161,8 @@ void THauptfenster::MenuAktLoeschenClick(const QObject *ASender) {
         SetItemIndex(Fokus);
         return;
     }
-    // Scattered marks go in one pass and a refill, which stays linear however many blocks.
-    TListe Rest;
-    Rest.reserve(Daten.Count() - Anzahl);
-    int Von = 0;
-    for (const auto &[Erste, Letzte] : Bereiche) {
-        Rest.append(Daten.Liste.sliced(Von, Erste - Von));
-        Von = Letzte + 1;
-    }
-    Rest.append(Daten.Liste.sliced(Von));
-    Daten.Liste = std::move(Rest);
+    // Scattered marks go in one pass and a refill, which stays linear however many ranges.
+    Daten.Liste.EntferneBereiche(Bereiche);
     SetLvDaten(Fokus);
 }
 

@@ -181,7 +181,7 @@ void THauptfenster::SetSortAufS(bool ASortAufS) {
 void THauptfenster::Sortieren() {
     const int Fokus = ItemIndex();
     const std::optional<TDatenRec> Fokussiert =
-        Fokus >= 0 ? std::optional(Daten.Liste[Fokus]) : std::nullopt;
+        Fokus >= 0 ? std::optional(Daten.Liste.at(Fokus)) : std::nullopt;
     // No row may show an entry while the sort moves them.
     FModell->ZeilenEntfernen();
     Daten.Sort(FSortNr, FSortAufS);

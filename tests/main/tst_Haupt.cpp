@@ -176,7 +176,7 @@ private slots:
             std::sort(Zeilen.begin(), Zeilen.end());
             TListe Erwartet;
             for (const QModelIndex &Zeile : Zeilen)
-                Erwartet << F->Daten.Liste[Zeile.row()];
+                Erwartet.append(F->Daten.Liste[Zeile.row()]);
             QVERIFY2(Status().endsWith(QStringLiteral("|%1 markiert").arg(Zeilen.size())),
                      ASchritt);
             QVERIFY2(F->MarkierunginDaten().Liste == Erwartet, ASchritt);

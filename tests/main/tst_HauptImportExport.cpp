@@ -282,7 +282,7 @@ private slots:
         Importieren(Ziel);
         QCOMPARE(F->Daten.Count(), 3);
         QCOMPARE(F->UndoDaten.Count(), Schritte + 1);
-        QCOMPARE(Vornamen(F->MarkierunginDaten()), Vornamen(TDaten(F->Daten.Liste.mid(1, 2))));
+        QCOMPARE(Vornamen(F->MarkierunginDaten()), Vornamen(TDaten(F->Daten.Liste.sliced(1, 2))));
         QCOMPARE(P->Texte(), QStringList{QStringLiteral("Die Datei \"%1\" wurde erfolgreich "
                                                         "importiert!\r\n\r\nGelesen: 2 "
                                                         "Einträge.\r\nNeu aufgenommen: "
