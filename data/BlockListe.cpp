@@ -19,16 +19,18 @@ quint32 TListe::NeuerPlatz() {
     return FBelegt++;
 }
 
-void TListe::append(TDatenRec ADatenRec) {
+quint32 TListe::Ablegen(TDatenRec &&ADatenRec) {
     const quint32 Platz = NeuerPlatz();
     FBloecke[Platz / BlockGroesse]->Eintraege[Platz % BlockGroesse] = std::move(ADatenRec);
-    FFolge.append(Platz);
+    return Platz;
+}
+
+void TListe::append(TDatenRec ADatenRec) {
+    FFolge.append(Ablegen(std::move(ADatenRec)));
 }
 
 void TListe::insert(qsizetype ANr, TDatenRec ADatenRec) {
-    const quint32 Platz = NeuerPlatz();
-    FBloecke[Platz / BlockGroesse]->Eintraege[Platz % BlockGroesse] = std::move(ADatenRec);
-    FFolge.insert(ANr, Platz);
+    FFolge.insert(ANr, Ablegen(std::move(ADatenRec)));
 }
 
 // A block no other list shares lets go of the texts at once; in a shared block the other list

@@ -95,6 +95,8 @@ private:
 
     bool TeiltNichts() const;
     quint32 NeuerPlatz();
+    // Puts the entry into a new slot and gives its number.
+    quint32 Ablegen(TDatenRec &&ADatenRec);
     void Freigeben(quint32 APlatz);
     void VerdichtenWennNoetig();
 

@@ -2,28 +2,15 @@
 
 #include "DavXml.h"
 #include "KarteFortschreiben.h"
+#include "TestServerStart.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUuid>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int StartFristMs = 60000;
-
-quint16 FreierPort() {
-    QTcpServer Server;
-    return Server.listen(QHostAddress::LocalHost, 0) ? Server.serverPort() : 0;
-}
-
-} // namespace
 
 TDavTestServer::TDavTestServer(TDavServerSorte ASorte, bool ATls) : FSorte(ASorte), FTls(ATls) {
     FProzess.setProcessChannelMode(QProcess::MergedChannels);
@@ -62,16 +49,10 @@ QString TDavTestServer::Schreiben() {
     QString Tls;
     if (FTls) {
         if (!QFile::exists(ZertifikatDatei())) {
-            QProcess OpenSsl;
-            OpenSsl.start(QStringLiteral("openssl"),
-                          {QStringLiteral("req"), QStringLiteral("-x509"),
-                           QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                           QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
-                           QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                           QStringLiteral("-keyout"), FOrdner.filePath(QStringLiteral("key.pem")),
-                           QStringLiteral("-out"), ZertifikatDatei()});
-            if (!OpenSsl.waitForFinished(StartFristMs) || OpenSsl.exitCode() != 0)
-                return QStringLiteral("openssl konnte kein Zertifikat erzeugen");
+            if (const QString Fehler =
+                    ZertifikatErzeugen(QStringLiteral("openssl"), FOrdner.path());
+                !Fehler.isEmpty())
+                return Fehler;
         }
         Tls = QStringLiteral("ssl = True\ncertificate = %1\nkey = %2\n")
                   .arg(ZertifikatDatei(), FOrdner.filePath(QStringLiteral("key.pem")));
@@ -108,16 +89,10 @@ QString TDavTestServer::Starten() {
         if (const QString Fehler = Schreiben(); !Fehler.isEmpty())
             return Fehler;
         FProzess.start();
-        if (!FProzess.waitForStarted(StartFristMs))
+        if (!FProzess.waitForStarted(ServerStartFristMs))
             return Programm + QStringLiteral(" startet nicht");
-        const QDeadlineTimer Frist(StartFristMs);
-        while (!Frist.hasExpired() && FProzess.state() == QProcess::Running) {
-            QTcpSocket Probe;
-            Probe.connectToHost(QHostAddress::LocalHost, FPort);
-            if (Probe.waitForConnected(1000))
-                return {};
-            FProzess.waitForFinished(100); // returns at once when the server ended
-        }
+        if (WarteAufServer(FProzess, FPort))
+            return {};
         Stoppen();
     }
     return Programm + QStringLiteral(" nimmt keine Verbindung an: ") +
@@ -128,7 +103,7 @@ void TDavTestServer::Stoppen() {
     if (FProzess.state() == QProcess::NotRunning)
         return;
     FProzess.kill();
-    FProzess.waitForFinished(StartFristMs);
+    FProzess.waitForFinished(ServerStartFristMs);
 }
 
 QUrl TDavTestServer::NeuesAdressbuch(const QString &AName) {

@@ -1,7 +1,7 @@
 #include "DavVerbindung.h"
 #include "TestRegister.h"
+#include "TestServerStart.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSslSocket>
@@ -16,33 +16,17 @@
 class TVerbindungTest : public QObject {
     Q_OBJECT
 
-    static constexpr int FristMs = 60000;
-
     QTemporaryDir FOrdner;
     QProcess FTlsServer;
     quint16 FTlsPort = 0;
 
     QString Pfad(const char *AName) const { return FOrdner.filePath(QLatin1String(AName)); }
 
-    static quint16 FreierPort() {
-        QTcpServer Frei;
-        return Frei.listen(QHostAddress::LocalHost, 0) ? Frei.serverPort() : 0;
-    }
-
     // A certificate for 127.0.0.1 and openssl's server, which answers GET /antwort with the file
     // of that name as it stands: a complete HTTP answer.
     QString TlsServerStarten(const QString &AOpenSsl) {
-        QProcess Zertifikat;
-        Zertifikat.setWorkingDirectory(FOrdner.path());
-        Zertifikat.start(AOpenSsl,
-                         {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                          QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                          QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                          QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"),
-                          QStringLiteral("key.pem"), QStringLiteral("-out"),
-                          QStringLiteral("cert.pem")});
-        if (!Zertifikat.waitForFinished(FristMs) || Zertifikat.exitCode() != 0)
-            return QStringLiteral("openssl req: ") + QString::fromLocal8Bit(Zertifikat.readAll());
+        if (const QString Fehler = ZertifikatErzeugen(AOpenSsl, FOrdner.path()); !Fehler.isEmpty())
+            return Fehler;
         QFile Antwort(Pfad("antwort"));
         if (!Antwort.open(QIODevice::WriteOnly))
             return QStringLiteral("antwort nicht schreibbar");
@@ -56,15 +40,8 @@ class TVerbindungTest : public QObject {
                                     QStringLiteral("127.0.0.1:%1").arg(FTlsPort),
                                     QStringLiteral("-cert"), QStringLiteral("cert.pem"),
                                     QStringLiteral("-key"), QStringLiteral("key.pem")});
-        const QDeadlineTimer Frist(FristMs);
-        while (!Frist.hasExpired() && FTlsServer.waitForStarted(FristMs) &&
-               FTlsServer.state() == QProcess::Running) {
-            QTcpSocket Probe;
-            Probe.connectToHost(QHostAddress::LocalHost, FTlsPort);
-            if (Probe.waitForConnected(1000))
-                return {};
-            FTlsServer.waitForFinished(100);
-        }
+        if (WarteAufServer(FTlsServer, FTlsPort))
+            return {};
         return QStringLiteral("openssl s_server nimmt keine Verbindung an: ") +
                QString::fromLocal8Bit(FTlsServer.readAll());
     }
@@ -72,7 +49,7 @@ class TVerbindungTest : public QObject {
 private slots:
     void cleanupTestCase() {
         FTlsServer.kill();
-        FTlsServer.waitForFinished(FristMs);
+        FTlsServer.waitForFinished(ServerStartFristMs);
     }
 
     // A server that stops sending in the middle of its answer: the transfer runs out of time and
